@@ -1,0 +1,7 @@
+#include "GameState.h"
+
+namespace bramur {
+
+GameState gameState;
+
+} // namespace bramur

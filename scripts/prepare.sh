@@ -1,0 +1,35 @@
+# Shared by ./play and ./check: install what is missing, then configure and
+# build. Sourced, not run.
+
+# Packages the game needs to build and run.
+play_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev
+    fonts-liberation2 fonts-roboto-unhinted
+)
+
+# What the tests need on top.
+check_packages=(
+    libgtest-dev libgmock-dev
+)
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_project() {
+    local werror=OFF
+    [ "${CI:-}" = true ] && werror=ON
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAMUR_WERROR="$werror" "$@" >/dev/null
+    cmake --build build
+}

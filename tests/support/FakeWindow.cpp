@@ -1,0 +1,227 @@
+#include "FakeWindow.h"
+
+#include "Error.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace bramur::test {
+
+namespace {
+
+struct TimerBinding {
+    Control timer;
+    void (Game::*handler)(Control);
+};
+
+// Tried in this order when two timers fall due at the same millisecond.
+constexpr std::array<TimerBinding, 3> timerBindings{{
+    {Control::Timer1, &Game::Timer1Timer},
+    {Control::Timer2, &Game::Timer2Timer},
+    {Control::Timer4, &Game::Timer4Timer},
+}};
+
+struct ClickBinding {
+    Control control;
+    void (Game::*handler)(Control);
+};
+
+constexpr std::array<ClickBinding, 8> clickBindings{{
+    {Control::Image2, &Game::Image2Click},
+    {Control::Image3, &Game::Image2Click},
+    {Control::Image4, &Game::Image2Click},
+    {Control::Image6, &Game::Image2Click},
+    {Control::Image5, &Game::Image5Click},
+    {Control::Button2, &Game::Button2Click},
+    {Control::Button3, &Game::Button3Click},
+    {Control::Button4, &Game::Button4Click},
+}};
+
+bool isPictureSlot(Control control)
+{
+    return control >= Control::Image2 && control <= Control::Image6;
+}
+
+} // namespace
+
+FakeWindow::FakeWindow(GameState& state)
+    : game(state, *this)
+    , timers{{Control::Timer1, {false, 1200, 0}}, {Control::Timer2, {false, 1000, 0}}, {Control::Timer4, {false, 1000, 0}}}
+    , captions{{Control::Label1, "0"}, {Control::Label2, "0"}, {Control::Label3, "Очки:"}, {Control::Label4, "Время:"},
+               {Control::Label5, ""}, {Control::Label6, ""}, {Control::Label7, ""}}
+{
+    for (int i = 0; i < controlCount; ++i) {
+        const auto control = static_cast<Control>(i);
+        visible[control] = !isPictureSlot(control);
+        if (isPictureSlot(control))
+            pictures[control] = "initial";
+    }
+}
+
+void FakeWindow::setTimerEnabled(Control timer, bool enabled)
+{
+    Timer& t = timers.at(timer);
+    if (t.enabled == enabled)
+        return;
+    if (enabled && timersWithoutResources.contains(timer))
+        throw Error("Not enough timers available");
+    t.enabled = enabled;
+    if (enabled)
+        t.due = now + t.interval;
+}
+
+std::uint32_t FakeWindow::timerInterval(Control timer) const
+{
+    return timers.at(timer).interval;
+}
+
+void FakeWindow::setTimerInterval(Control timer, std::uint32_t milliseconds)
+{
+    Timer& t = timers.at(timer);
+    if (t.interval == milliseconds)
+        return;
+    t.interval = milliseconds;
+    if (t.enabled)
+        t.due = now + t.interval;
+}
+
+void FakeWindow::setVisible(Control control, bool isVisible)
+{
+    visible.at(control) = isVisible;
+}
+
+void FakeWindow::setCaption(Control label, std::string_view text)
+{
+    captions.at(label) = std::string(text);
+}
+
+void FakeWindow::loadPicture(Control slot, std::string_view fileName)
+{
+    now += loadDuration;
+    if (const auto failure = failingFiles.find(std::string(fileName)); failure != failingFiles.end())
+        throw Error(failure->second);
+    pictures.at(slot) = std::string(fileName);
+}
+
+int FakeWindow::randomDraw()
+{
+    if (draws.empty())
+        throw std::logic_error("the test scripted no draw for this spawn tick");
+    const int draw = draws.front();
+    draws.pop_front();
+    return draw;
+}
+
+void FakeWindow::create()
+{
+    deliver(Control::Image1, &Game::FormCreate);
+}
+
+void FakeWindow::click(Control control)
+{
+    if (!visible.at(control))
+        return;
+    for (const ClickBinding& binding : clickBindings) {
+        if (binding.control == control)
+            deliver(control, binding.handler);
+    }
+}
+
+bool FakeWindow::isRunning() const
+{
+    if (isEnabled(Control::Timer1) != isEnabled(Control::Timer2))
+        throw std::logic_error("spawn timer and clock disagree about the phase");
+    return isEnabled(Control::Timer1);
+}
+
+void FakeWindow::runUntil(std::int64_t time)
+{
+    for (;;) {
+        const TimerBinding* next = nullptr;
+        for (const TimerBinding& binding : timerBindings) {
+            const Timer& t = timers.at(binding.timer);
+            if (t.enabled && t.interval > 0 && (!next || t.due < timers.at(next->timer).due))
+                next = &binding;
+        }
+        if (!next || std::max(timers.at(next->timer).due, now) > time)
+            break;
+
+        Timer& t = timers.at(next->timer);
+        now = std::max(now, t.due);
+        // Past beats collapse into this one tick; the next is the first beat
+        // after it. The handler may still restart the period.
+        while (t.due <= now)
+            t.due += t.interval;
+        ticks[next->timer].push_back(now);
+        deliver(next->timer, next->handler);
+    }
+    now = std::max(now, time);
+}
+
+std::optional<std::int64_t> FakeWindow::nextTickTime() const
+{
+    std::optional<std::int64_t> next;
+    for (const auto& [control, t] : timers) {
+        if (t.enabled && t.interval > 0 && (!next || t.due < *next))
+            next = t.due;
+    }
+    if (next)
+        next = std::max(*next, now);
+    return next;
+}
+
+void FakeWindow::runUntilTickOf(Control timer)
+{
+    const std::size_t before = ticks[timer].size();
+    while (ticks[timer].size() == before) {
+        const auto next = nextTickTime();
+        if (!next)
+            throw std::logic_error("no timer is running");
+        runUntil(*next);
+    }
+}
+
+void FakeWindow::scriptDraws(std::initializer_list<int> rolls)
+{
+    for (int roll : rolls)
+        draws.push_back(roll - 1);
+}
+
+void FakeWindow::failLoadsOf(const std::string& fileName, const std::string& message)
+{
+    failingFiles[fileName] = message;
+}
+
+void FakeWindow::failEnablingOf(Control timer)
+{
+    timersWithoutResources.insert(timer);
+}
+
+std::vector<Control> FakeWindow::visibleOrdinarySlots() const
+{
+    std::vector<Control> shown;
+    for (Control slot : {Control::Image2, Control::Image3, Control::Image4, Control::Image6}) {
+        if (visible.at(slot))
+            shown.push_back(slot);
+    }
+    return shown;
+}
+
+std::vector<std::int64_t> FakeWindow::tickTimes(Control timer) const
+{
+    const auto found = ticks.find(timer);
+    return found == ticks.end() ? std::vector<std::int64_t>{} : found->second;
+}
+
+void FakeWindow::deliver(Control source, void (Game::*handler)(Control))
+{
+    try {
+        (game.*handler)(source);
+    } catch (const Error& error) {
+        reports.emplace_back(error.what());
+    }
+}
+
+} // namespace bramur::test
