@@ -1,0 +1,166 @@
+#include "IconWriter.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <stdexcept>
+
+namespace bramur {
+
+namespace {
+
+void putU16(QByteArray& out, quint16 value)
+{
+    const quint16 le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+void putU32(QByteArray& out, quint32 value)
+{
+    const quint32 le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+int paddedRowBytes(int width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+bool isTransparent(QRgb pixel)
+{
+    return qAlpha(pixel) < 128;
+}
+
+// An indexed copy of the image with at most 2^bits colours. An image that
+// is already indexed keeps its palette; others go through Qt's quantiser.
+QImage indexed(const QImage& image, int bitsPerPixel)
+{
+    QImage result = image.format() == QImage::Format_Indexed8
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const int maxColours = 1 << bitsPerPixel;
+    if (result.colorCount() > maxColours)
+        throw std::invalid_argument("image has more colours than the bit depth holds");
+    return result;
+}
+
+QByteArray pngEntry(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel)
+{
+    const int width = source.width();
+    const int height = source.height();
+    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    const bool paletted = bitsPerPixel <= 8;
+    const QImage palettedImage = paletted ? indexed(source, bitsPerPixel) : QImage();
+    const int paletteSize = paletted ? 1 << bitsPerPixel : 0;
+    const int colourRow = paddedRowBytes(width, bitsPerPixel);
+    const int maskRow = paddedRowBytes(width, 1);
+
+    QByteArray out;
+    putU32(out, 40);
+    putU32(out, quint32(width));
+    putU32(out, quint32(2 * height));
+    putU16(out, 1);
+    putU16(out, quint16(bitsPerPixel));
+    putU32(out, 0); // uncompressed
+    putU32(out, quint32((colourRow + maskRow) * height));
+    putU32(out, 0);
+    putU32(out, 0);
+    putU32(out, 0); // every palette entry is used
+    putU32(out, 0);
+
+    for (int i = 0; i < paletteSize; ++i) {
+        const QRgb colour = i < palettedImage.colorCount() ? palettedImage.color(i) : qRgb(0, 0, 0);
+        out.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour))).append('\0');
+    }
+
+    // Rows bottom up, colour first, then the mask.
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(colourRow, '\0');
+        auto* bytes = reinterpret_cast<uchar*>(row.data());
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            switch (bitsPerPixel) {
+            case 1:
+            case 4:
+            case 8: {
+                const int index = isTransparent(pixel) ? 0 : palettedImage.pixelIndex(x, y);
+                const int bit = x * bitsPerPixel;
+                bytes[bit / 8] |= uchar(index << (8 - bitsPerPixel - bit % 8));
+                break;
+            }
+            case 24:
+                bytes[3 * x] = uchar(qBlue(pixel));
+                bytes[3 * x + 1] = uchar(qGreen(pixel));
+                bytes[3 * x + 2] = uchar(qRed(pixel));
+                break;
+            case 32:
+                bytes[4 * x] = uchar(qBlue(pixel));
+                bytes[4 * x + 1] = uchar(qGreen(pixel));
+                bytes[4 * x + 2] = uchar(qRed(pixel));
+                bytes[4 * x + 3] = uchar(qAlpha(pixel));
+                break;
+            default:
+                throw std::invalid_argument("unsupported bit depth");
+            }
+        }
+        out.append(row);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(maskRow, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (isTransparent(argb.pixel(x, y)))
+                row[x / 8] = char(uchar(row[x / 8]) | (0x80 >> (x % 8)));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QByteArray IconWriter::write(const std::vector<Entry>& entries)
+{
+    std::vector<QByteArray> bodies;
+    for (const Entry& entry : entries) {
+        bodies.push_back(entry.encoding == Encoding::Png ? pngEntry(entry.image)
+                                                         : bitmapEntry(entry.image, entry.bitsPerPixel));
+    }
+
+    QByteArray out;
+    putU16(out, 0);
+    putU16(out, 1); // icon
+    putU16(out, quint16(entries.size()));
+    quint32 offset = quint32(6 + 16 * entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        const int bits = entry.encoding == Encoding::Png ? 32 : entry.bitsPerPixel;
+        out.append(char(entry.image.width() >= 256 ? 0 : entry.image.width()));
+        out.append(char(entry.image.height() >= 256 ? 0 : entry.image.height()));
+        out.append(char(bits < 8 ? 1 << bits : 0));
+        out.append('\0');
+        putU16(out, 1);
+        putU16(out, quint16(bits));
+        putU32(out, quint32(bodies[i].size()));
+        putU32(out, offset);
+        offset += quint32(bodies[i].size());
+    }
+    for (const QByteArray& body : bodies)
+        out.append(body);
+    return out;
+}
+
+QByteArray IconWriter::write(const QImage& image, int bitsPerPixel)
+{
+    return write(std::vector<Entry>{{image, bitsPerPixel, Encoding::Bitmap}});
+}
+
+} // namespace bramur
