@@ -1,7 +1,20 @@
-#include <cstdio>
+#include "ErrorReport.h"
+#include "GameState.h"
+#include "Pictures.h"
+#include "TForm1.h"
 
-int main()
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+int main(int argc, char* argv[])
 {
-    std::puts("Брамур: the game window is not built yet.");
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(bramur::Pictures::windowIcon())));
+
+    bramur::ErrorReport errorReport;
+    bramur::TForm1 form(bramur::gameState, [&](const QString& message) { errorReport.report(message); });
+    form.show();
+    return application.exec();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QMessageBox>
+
+namespace bramur {
+
+// Shows an error that left a handler: a modal box captioned with the
+// application's title, with the error icon and one OK button. While it is
+// open the game goes on behind it (timers tick, the window repaints), but
+// takes no clicks or keys.
+//
+// A missing picture can fail on every spawn tick, so at most one box is
+// open: errors that come while it is open are counted into it. An error
+// that comes while none is open always gets a box of its own.
+//
+// The box opens from the event loop, after the failed handler and the
+// timer slot that ran it have returned: a QTimer does not fire again while
+// its own slot is still running, and the spawn timer must keep its beat.
+class ErrorReport : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ErrorReport(QObject* parent = nullptr);
+
+    void report(const QString& message);
+
+    bool isOpen() const { return !box.isNull(); }
+    QMessageBox* openBox() const { return box; }
+    int errorsSinceOpened() const { return laterErrors; }
+
+    static QString laterErrorsText(int count);
+
+private:
+    void open();
+
+    QString message;
+    bool pending = false;
+    int laterErrors = 0;
+    QPointer<QMessageBox> box;
+};
+
+} // namespace bramur

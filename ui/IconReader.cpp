@@ -1,0 +1,224 @@
+#include "IconReader.h"
+
+#include "Error.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <cstdlib>
+#include <vector>
+
+namespace bramur {
+
+namespace {
+
+constexpr int headerSize = 6;
+constexpr int directoryEntrySize = 16;
+constexpr int bitmapHeaderMinSize = 40;
+// A 256 by 256 image at 32 bits with its mask and a generous PNG allowance;
+// nothing sound is larger, so nothing larger is read into memory.
+constexpr qint64 maxImageBytes = 4 * 1024 * 1024;
+
+[[noreturn]] void streamReadError()
+{
+    throw Error("Stream read error");
+}
+
+[[noreturn]] void invalidIcon()
+{
+    throw Error("Icon image is not valid");
+}
+
+quint16 u16(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(data.data() + at);
+}
+
+quint32 u32(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.data() + at);
+}
+
+QByteArray readExactly(QIODevice& file, qint64 size)
+{
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        streamReadError();
+    return bytes;
+}
+
+struct DirectoryEntry {
+    QSize size;
+    int bitsPerPixel;
+    quint32 bytes;
+    quint32 offset;
+};
+
+int sideFromDirectory(quint8 stored)
+{
+    return stored == 0 ? IconReader::maxSide : stored;
+}
+
+int rowBytes(int width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+const DirectoryEntry& closestEntry(const std::vector<DirectoryEntry>& entries, QSize wanted)
+{
+    const DirectoryEntry* best = &entries.front();
+    auto distance = [&](const DirectoryEntry& e) {
+        return std::abs(e.size.width() - wanted.width()) + std::abs(e.size.height() - wanted.height());
+    };
+    for (const DirectoryEntry& entry : entries) {
+        const int d = distance(entry);
+        const int bestDistance = distance(*best);
+        if (d < bestDistance || (d == bestDistance && entry.bitsPerPixel > best->bitsPerPixel))
+            best = &entry;
+    }
+    return *best;
+}
+
+bool isPng(QByteArrayView data)
+{
+    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+    return data.size() >= 8 && QByteArrayView(data.data(), 8) == QByteArrayView(signature, 8);
+}
+
+QImage decodePng(QByteArrayView data, QSize expected)
+{
+    // The size stands in the IHDR chunk right after the signature; check it
+    // before the decoder allocates anything.
+    if (data.size() < 24 || QByteArrayView(data.data() + 12, 4) != "IHDR")
+        invalidIcon();
+    const quint32 width = qFromBigEndian<quint32>(data.data() + 16);
+    const quint32 height = qFromBigEndian<quint32>(data.data() + 20);
+    if (width != quint32(expected.width()) || height != quint32(expected.height()))
+        invalidIcon();
+    QImage image = QImage::fromData(data, "PNG");
+    if (image.isNull() || image.size() != expected)
+        invalidIcon();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage decodeBitmap(QByteArrayView data, QSize expected)
+{
+    if (data.size() < bitmapHeaderMinSize)
+        invalidIcon();
+    const quint32 headerBytes = u32(data, 0);
+    const qint32 width = qint32(u32(data, 4));
+    const qint32 doubledHeight = qint32(u32(data, 8));
+    const int bitsPerPixel = u16(data, 14);
+    const quint32 compression = u32(data, 16);
+    const quint32 coloursUsed = u32(data, 32);
+
+    // The colour rows and the mask rows share the header's height.
+    if (headerBytes < bitmapHeaderMinSize || headerBytes > quint32(data.size()))
+        invalidIcon();
+    if (width != expected.width() || doubledHeight != 2 * expected.height())
+        invalidIcon();
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
+        invalidIcon();
+    if (compression != 0)
+        invalidIcon();
+
+    const bool paletted = bitsPerPixel <= 8;
+    const quint32 fullPalette = paletted ? 1u << bitsPerPixel : 0;
+    if (coloursUsed > fullPalette)
+        invalidIcon();
+    const quint32 paletteEntries = paletted && coloursUsed != 0 ? coloursUsed : fullPalette;
+
+    const int height = expected.height();
+    const int colourRow = rowBytes(width, bitsPerPixel);
+    const int maskRow = rowBytes(width, 1);
+    const qsizetype paletteAt = headerBytes;
+    const qsizetype pixelsAt = paletteAt + qsizetype(paletteEntries) * 4;
+    const qsizetype maskAt = pixelsAt + qsizetype(colourRow) * height;
+    if (maskAt + qsizetype(maskRow) * height > data.size())
+        invalidIcon();
+
+    std::vector<QRgb> palette(paletteEntries);
+    for (quint32 i = 0; i < paletteEntries; ++i) {
+        const auto* bgr = reinterpret_cast<const uchar*>(data.data() + paletteAt + 4 * i);
+        palette[i] = qRgb(bgr[2], bgr[1], bgr[0]);
+    }
+
+    QImage image(width, height, QImage::Format_ARGB32);
+    bool anyAlpha = false;
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored bottom up.
+        const auto* row = reinterpret_cast<const uchar*>(data.data() + pixelsAt + qsizetype(height - 1 - y) * colourRow);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (paletted) {
+                const int bit = x * bitsPerPixel;
+                const int index = (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1 << bitsPerPixel) - 1);
+                out[x] = quint32(index) < paletteEntries ? palette[index] : qRgb(0, 0, 0);
+            } else if (bitsPerPixel == 24) {
+                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+            } else {
+                out[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+                anyAlpha = anyAlpha || row[4 * x + 3] != 0;
+            }
+        }
+    }
+
+    // A 32-bit image with real alpha carries its own transparency; all
+    // others, and a 32-bit one whose alpha is all zero, take it from the mask.
+    const bool useMask = bitsPerPixel != 32 || !anyAlpha;
+    for (int y = 0; y < height; ++y) {
+        const auto* mask = reinterpret_cast<const uchar*>(data.data() + maskAt + qsizetype(height - 1 - y) * maskRow);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (!useMask)
+                continue;
+            const bool transparent = mask[x / 8] & (0x80 >> (x % 8));
+            out[x] = transparent ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
+        }
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+QImage IconReader::decodeImage(QByteArrayView data, QSize expected)
+{
+    return isPng(data) ? decodePng(data, expected) : decodeBitmap(data, expected);
+}
+
+QImage IconReader::read(QIODevice& file, QSize wanted)
+{
+    const qint64 fileSize = file.size();
+    const QByteArray header = readExactly(file, headerSize);
+    if (u16(header, 2) >= 2)
+        invalidIcon();
+    const int count = u16(header, 4);
+    if (count == 0)
+        invalidIcon();
+
+    const QByteArray directory = readExactly(file, qint64(count) * directoryEntrySize);
+    std::vector<DirectoryEntry> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = qsizetype(i) * directoryEntrySize;
+        const DirectoryEntry entry{
+            QSize(sideFromDirectory(quint8(directory[at])), sideFromDirectory(quint8(directory[at + 1]))),
+            u16(directory, at + 6),
+            u32(directory, at + 8),
+            u32(directory, at + 12),
+        };
+        if (qint64(entry.offset) + qint64(entry.bytes) > fileSize)
+            streamReadError();
+        entries.push_back(entry);
+    }
+
+    const DirectoryEntry& chosen = closestEntry(entries, wanted);
+    if (chosen.bytes > maxImageBytes)
+        invalidIcon();
+    if (!file.seek(chosen.offset))
+        streamReadError();
+    const QByteArray data = readExactly(file, chosen.bytes);
+    return decodeImage(data, chosen.size);
+}
+
+} // namespace bramur

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+class QIODevice;
+
+namespace bramur {
+
+// Reads a Windows icon file whole at load time, so that a damaged file fails
+// here and a slot never goes on show with a picture that cannot be drawn.
+//
+// Errors, as the game reports them: "Stream read error" when the file is
+// shorter than what its header and directory promise; "Icon image is not
+// valid" for anything else that is not a sound icon. Sizes beyond the
+// format's 256 by 256 are refused before anything is allocated for them.
+class IconReader {
+public:
+    static constexpr int maxSide = 256;
+
+    // From a file with several images, the one closest to `wanted` in size
+    // (then the deepest colour, then the first) is read.
+    static QImage read(QIODevice& file, QSize wanted);
+
+    // One image's data as stored in an icon: a bitmap without its file
+    // header, or a PNG stream. `expected` is the size its directory entry
+    // gives.
+    static QImage decodeImage(QByteArrayView data, QSize expected);
+};
+
+} // namespace bramur

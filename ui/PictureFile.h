@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace bramur {
+
+// Loading a picture file into a slot: the kind is chosen by the name's
+// extension, the file is opened by its name as given (so relative to the
+// working directory), read whole and closed again. Throws Error with the
+// message the player sees; nothing is cached.
+class PictureFile {
+public:
+    static QImage load(const QString& fileName, QSize slotSize);
+};
+
+} // namespace bramur

@@ -1,0 +1,232 @@
+#include "TForm1.h"
+
+#include "ClockSeededDraw.h"
+#include "ControlRoster.h"
+#include "PictureFile.h"
+#include "Pictures.h"
+#include "TButton.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TTimer.h"
+
+#include <utility>
+
+namespace bramur {
+
+namespace {
+
+struct EventBinding {
+    Control source;
+    TForm1::Handler handler;
+};
+
+// Every event the window handles; nothing else is bound.
+const std::array<EventBinding, 12> eventBindings{{
+    {Control::Image2, &TForm1::Image2Click},
+    {Control::Image3, &TForm1::Image2Click},
+    {Control::Image4, &TForm1::Image2Click},
+    {Control::Image6, &TForm1::Image2Click},
+    {Control::Image5, &TForm1::Image5Click},
+    {Control::Button1, &TForm1::Button1Click},
+    {Control::Button2, &TForm1::Button2Click},
+    {Control::Button3, &TForm1::Button3Click},
+    {Control::Button4, &TForm1::Button4Click},
+    {Control::Timer1, &TForm1::Timer1Timer},
+    {Control::Timer2, &TForm1::Timer2Timer},
+    {Control::Timer4, &TForm1::Timer4Timer},
+}};
+
+QFont fontOf(const FontSpec& spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.pixelSize);
+    font.setWeight(spec.weight);
+    return font;
+}
+
+void applyText(QWidget* widget, const ControlSpec& spec)
+{
+    widget->setFont(fontOf(*spec.font));
+    if (spec.blackText) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        widget->setPalette(palette);
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
+    : game(state, *this)
+    , reportError(std::move(reportError))
+    , draw(draw ? std::move(draw) : RandomDraw(ClockSeededDraw()))
+    , client(new QWidget)
+{
+    setWindowTitle(QStringLiteral("Брамур"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Beyond the scene the window shows the button face colour.
+    viewport()->setBackgroundRole(QPalette::Button);
+    viewport()->setAutoFillBackground(true);
+    client->setFixedSize(clientSize);
+    setWidget(client);
+    resize(clientSize);
+    move(initialPosition);
+
+    buildControls();
+    bindEvents();
+    dispatch(&TForm1::FormCreate, Control::Image1);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls()
+{
+    for (const ControlSpec& spec : controlRoster) {
+        QObject* control = nullptr;
+        switch (spec.kind) {
+        case ControlKind::Picture: {
+            auto* image = new TImage(client);
+            image->setGeometry(spec.geometry);
+            control = image;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new TLabel(client);
+            label->move(spec.geometry.topLeft());
+            label->setAlignment(Qt::AlignLeft | spec.textLayout);
+            applyText(label, spec);
+            label->setCaption(QString::fromUtf8(spec.caption));
+            control = label;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* button = new TButton(client);
+            button->setGeometry(spec.geometry);
+            applyText(button, spec);
+            button->setText(QString::fromUtf8(spec.caption));
+            control = button;
+            break;
+        }
+        case ControlKind::Timer:
+            control = new TTimer(spec.interval, this);
+            break;
+        }
+        control->setObjectName(QString::fromLatin1(controlName(spec.control)));
+        if (auto* widget = qobject_cast<QWidget*>(control))
+            widget->setHidden(!spec.visible);
+        controls[static_cast<std::size_t>(spec.control)] = control;
+    }
+
+    image(Control::Image1)->setPicture(Pictures::scene());
+
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(button(tabOrder[i - 1]), button(tabOrder[i]));
+    // Qt would give the first activation's focus to the first child made;
+    // the exit button comes first in the tab order.
+    button(tabOrder.front())->setFocus();
+}
+
+void TForm1::bindEvents()
+{
+    for (const EventBinding& binding : eventBindings) {
+        auto handle = [this, binding] { dispatch(binding.handler, binding.source); };
+        QObject* source = controls[static_cast<std::size_t>(binding.source)];
+        if (auto* image = qobject_cast<TImage*>(source))
+            connect(image, &TImage::clicked, this, handle);
+        else if (auto* button = qobject_cast<TButton*>(source))
+            connect(button, &TButton::clicked, this, handle);
+        else if (auto* timer = qobject_cast<TTimer*>(source))
+            connect(timer, &TTimer::timeout, this, handle);
+    }
+}
+
+void TForm1::dispatch(Handler handler, Control sender)
+{
+    QString failure;
+    try {
+        (this->*handler)(sender);
+        return;
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+    reportError(failure);
+}
+
+void TForm1::setTimerEnabled(Control control, bool enabled)
+{
+    timer(control)->setEnabled(enabled);
+}
+
+std::uint32_t TForm1::timerInterval(Control control) const
+{
+    return timer(control)->interval();
+}
+
+void TForm1::setTimerInterval(Control control, std::uint32_t milliseconds)
+{
+    timer(control)->setInterval(milliseconds);
+}
+
+void TForm1::setVisible(Control control, bool visible)
+{
+    widget(control)->setHidden(!visible);
+}
+
+void TForm1::setCaption(Control control, std::string_view text)
+{
+    label(control)->setCaption(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void TForm1::loadPicture(Control slot, std::string_view fileName)
+{
+    TImage* target = image(slot);
+    target->setPicture(PictureFile::load(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size()));
+}
+
+int TForm1::randomDraw()
+{
+    return draw();
+}
+
+void TForm1::Image2Click(Control sender) { game.Image2Click(sender); }
+void TForm1::Timer1Timer(Control sender) { game.Timer1Timer(sender); }
+void TForm1::FormCreate(Control sender) { game.FormCreate(sender); }
+void TForm1::Button1Click(Control) { close(); }
+void TForm1::Timer2Timer(Control sender) { game.Timer2Timer(sender); }
+void TForm1::Button2Click(Control sender) { game.Button2Click(sender); }
+void TForm1::Button3Click(Control sender) { game.Button3Click(sender); }
+void TForm1::Timer4Timer(Control sender) { game.Timer4Timer(sender); }
+void TForm1::Image5Click(Control sender) { game.Image5Click(sender); }
+void TForm1::Button4Click(Control sender) { game.Button4Click(sender); }
+
+QWidget* TForm1::widget(Control control) const
+{
+    return qobject_cast<QWidget*>(controls[static_cast<std::size_t>(control)]);
+}
+
+TImage* TForm1::image(Control control) const
+{
+    return qobject_cast<TImage*>(controls[static_cast<std::size_t>(control)]);
+}
+
+TLabel* TForm1::label(Control control) const
+{
+    return qobject_cast<TLabel*>(controls[static_cast<std::size_t>(control)]);
+}
+
+TButton* TForm1::button(Control control) const
+{
+    return qobject_cast<TButton*>(controls[static_cast<std::size_t>(control)]);
+}
+
+TTimer* TForm1::timer(Control control) const
+{
+    return qobject_cast<TTimer*>(controls[static_cast<std::size_t>(control)]);
+}
+
+} // namespace bramur

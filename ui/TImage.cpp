@@ -1,0 +1,58 @@
+#include "TImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace bramur {
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::setPicture(QImage picture)
+{
+    image = std::move(picture);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed = true;
+    event->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !std::exchange(leftPressed, false))
+        return;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt turns the second press into this event; it starts no click.
+    event->accept();
+}
+
+void TImage::hideEvent(QHideEvent*)
+{
+    // A slot hidden under a held button is not clicked by its release.
+    leftPressed = false;
+}
+
+} // namespace bramur
