@@ -1,0 +1,136 @@
+// Paints every picture the game shows and writes them into a folder:
+//
+//     paint_assets <output-dir>
+//     paint_assets --preview <out.png> <assets-dir>
+//
+// The second form reads the pictures back from the folder the first one
+// wrote and lays every target into its place on the street, through its
+// mask, the way the game will show them: <out.png> with the girl as she
+// first appears, <out>-turned.png with her true face.
+
+#include "FacePainter.h"
+#include "IconWriter.h"
+#include "PaletteQuantizer.h"
+#include "ScenePainter.h"
+#include "SightPainter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+using namespace bramur;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeIcon(const QDir& dir, const QString& name, const QImage& picture)
+{
+    const QString path = dir.filePath(name);
+    const QByteArray bytes = IconWriter::write(PaletteQuantizer::quantize(picture), 8);
+    writeFile(path, bytes);
+    std::printf("%-12s %dx%d  %lld bytes\n", qPrintable(name), picture.width(), picture.height(), qlonglong(bytes.size()));
+}
+
+void paintAll(const QDir& dir)
+{
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        throw std::runtime_error("cannot make " + dir.path().toStdString());
+
+    const QString scenePath = dir.filePath("scene.jpg");
+    QImageWriter writer(scenePath, "jpeg");
+    // High enough that the dusk gradient and the brick texture survive.
+    writer.setQuality(92);
+    if (!writer.write(ScenePainter::paint()))
+        throw std::runtime_error("cannot write " + scenePath.toStdString() + ": " + writer.errorString().toStdString());
+    std::printf("%-12s %dx%d  %lld bytes\n", "scene.jpg", ScenePainter::Width, ScenePainter::Height,
+                qlonglong(QFileInfo(scenePath).size()));
+
+    writeIcon(dir, "bramur.ico", SightPainter::paint());
+    writeIcon(dir, "f1.ico", FacePainter::capFace());
+    writeIcon(dir, "f2.ico", FacePainter::profileFace());
+    writeIcon(dir, "f5.ico", FacePainter::balaclavaFace());
+    writeIcon(dir, "f4.ico", FacePainter::stubblyFace());
+    writeIcon(dir, "f3.ico", FacePainter::girl(false));
+    writeIcon(dir, "f3b.ico", FacePainter::girl(true));
+}
+
+QImage load(const QDir& dir, const QString& name)
+{
+    QImageReader reader(dir.filePath(name));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error("cannot read " + dir.filePath(name).toStdString() + ": " + reader.errorString().toStdString());
+    return image;
+}
+
+void preview(const QString& out, const QDir& assets)
+{
+    const QImage scene = load(assets, "scene.jpg");
+    const std::vector<std::pair<QString, QString>> faces{
+        {"Image3", "f1.ico"}, {"Image4", "f2.ico"}, {"Image2", "f5.ico"}, {"Image6", "f4.ico"}};
+    for (const bool turned : {false, true}) {
+        QImage composite = scene.convertToFormat(QImage::Format_RGB32);
+        QPainter p(&composite);
+        for (const ScenePainter::Slot& slot : ScenePainter::targets()) {
+            QString file = turned ? "f3b.ico" : "f3.ico";
+            for (const auto& [name, icon] : faces) {
+                if (slot.name == name)
+                    file = icon;
+            }
+            p.drawImage(slot.rect.topLeft(), load(assets, file));
+        }
+        p.end();
+        QString path = out;
+        if (turned) {
+            const QFileInfo info(out);
+            path = info.dir().filePath(info.completeBaseName() + "-turned." + info.suffix());
+        }
+        if (!composite.save(path))
+            throw std::runtime_error("cannot write " + path.toStdString());
+        std::printf("%s\n", qPrintable(path));
+    }
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: paint_assets <output-dir>\n"
+                         "       paint_assets --preview <out.png> <assets-dir>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    try {
+        if (args.size() == 1 && !args[0].startsWith("-")) {
+            paintAll(QDir(args[0]));
+            return 0;
+        }
+        if (args.size() == 3 && args[0] == "--preview") {
+            preview(args[1], QDir(args[2]));
+            return 0;
+        }
+        return usage();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "paint_assets: %s\n", error.what());
+        return 1;
+    }
+}

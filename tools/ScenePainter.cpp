@@ -1,0 +1,570 @@
+#include "ScenePainter.h"
+
+#include "Noise.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace bramur {
+
+namespace {
+
+// The house is drawn in two-point perspective: its front recedes to a
+// vanishing point far to the right on the eye line. The faces' places fix
+// the slope of the window rows, and these numbers follow from them.
+constexpr double EyeLine = 370;
+constexpr double VanishX = 2305;
+constexpr double CornerX = 250;
+constexpr double FarEndX = 692;
+
+// The height on screen, at x, of a line along the house front that is at
+// `cornerY` where it meets the near corner.
+double along(double x, double cornerY)
+{
+    return EyeLine + (cornerY - EyeLine) * (VanishX - x) / (VanishX - CornerX);
+}
+
+// A piece of the house front between two screen columns and two lines.
+QPolygonF front(double x0, double x1, double top, double bottom)
+{
+    return QPolygonF({{x0, along(x0, top)}, {x1, along(x1, top)}, {x1, along(x1, bottom)}, {x0, along(x0, bottom)}});
+}
+
+QColor mix(const QColor& a, const QColor& b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QColor jitter(Noise& noise, const QColor& colour, double amount)
+{
+    const double d = noise.range(-amount, amount);
+    return QColor(std::clamp(int(colour.red() + d * 1.1), 0, 255), std::clamp(int(colour.green() + d), 0, 255),
+                  std::clamp(int(colour.blue() + d * 0.9), 0, 255), colour.alpha());
+}
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// A window of the house: the dark opening in corner-heights and columns.
+struct Window {
+    double x0, x1;
+    double top, bottom;
+};
+
+// Top row: tops along one line, the first and third hold faces.
+const std::array<Window, 4> topRow{{{272, 354, 194, 285}, {384, 462, 194, 285}, {474, 552, 194, 285}, {564, 634, 194, 285}}};
+// Middle row: the second holds a face.
+const std::array<Window, 4> middleRow{{{272, 354, 307, 392}, {384, 462, 307, 392}, {474, 552, 307, 392}, {564, 634, 307, 392}}};
+// Ground floor: two windows right of the door.
+const std::array<Window, 2> bottomRow{{{474, 552, 420, 482}, {564, 634, 420, 482}}};
+const Window door{286, 344, 402, 508};
+
+constexpr double RoofEave = 150;
+constexpr double RoofRidge = 96;
+constexpr double Plinth = 492;
+constexpr double Base = 522;
+constexpr double Curb = 548;
+
+// The kiosk on the left: a box seen almost face on.
+constexpr double KioskLeft = 10, KioskRight = 168, KioskTop = 272, KioskBase = 494;
+const QRectF kioskWindow(41, 345, 80, 80);
+
+void paintSky(QImage& image)
+{
+    // Painted pixel by pixel in floating point and dithered when rounded,
+    // so the long soft gradients do not break into bands.
+    Noise dither(0x5C1E5);
+    const std::array<std::pair<double, QColor>, 5> stops{{{0.0, QColor(150, 166, 200)},
+                                                           {0.32, QColor(178, 178, 208)},
+                                                           {0.58, QColor(214, 180, 190)},
+                                                           {0.8, QColor(244, 194, 160)},
+                                                           {1.0, QColor(252, 214, 156)}}};
+    const QColor cloudShadow(132, 124, 160), cloudLit(255, 222, 200);
+    for (int y = 0; y < ScenePainter::Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double t = std::clamp(y / 390.0, 0.0, 1.0);
+        std::size_t i = 0;
+        while (i + 2 < stops.size() && t > stops[i + 1].first)
+            ++i;
+        const double local = (t - stops[i].first) / (stops[i + 1].first - stops[i].first);
+        const QColor sky = mix(stops[i].second, stops[i + 1].second, local);
+        for (int x = 0; x < ScenePainter::Width; ++x) {
+            // Long flat clouds, thicker in the middle of the sky.
+            auto density = [](double px, double py) {
+                const double n = Noise::fractal(px / 210.0, py / 46.0, 0xC10D, 5);
+                const double band = 1.0 - std::abs(py - 150) / 190.0;
+                return smoothstep(0.50, 0.72, n + 0.12 * band);
+            };
+            const double c = density(x, y);
+            double r = sky.redF(), g = sky.greenF(), b = sky.blueF();
+            if (c > 0) {
+                // Lit from below by the sunken sun, shadowed on top.
+                const double lit = std::clamp(0.55 + 3.0 * (density(x, y - 5) - density(x, y + 5)), 0.0, 1.0);
+                const QColor cloud = mix(cloudShadow, cloudLit, lit * (0.55 + 0.45 * t));
+                const double k = 0.8 * c;
+                r += (cloud.redF() - r) * k;
+                g += (cloud.greenF() - g) * k;
+                b += (cloud.blueF() - b) * k;
+            }
+            auto channel = [&](double v) { return std::clamp(int(v * 255.0 + 0.5 + 0.75 * dither.triangle()), 0, 255); };
+            line[x] = qRgb(channel(r), channel(g), channel(b));
+        }
+    }
+}
+
+void paintDistance(QPainter& p)
+{
+    // Roofs of the next street behind the kiosk, blue with distance.
+    const QColor far(118, 118, 146), farDark(96, 96, 124);
+    QPainterPath roofs;
+    roofs.moveTo(0, 420);
+    roofs.lineTo(0, 214);
+    roofs.lineTo(40, 214);
+    roofs.lineTo(62, 196);
+    roofs.lineTo(118, 196);
+    roofs.lineTo(140, 214);
+    roofs.lineTo(176, 214);
+    roofs.lineTo(176, 206);
+    roofs.lineTo(238, 206);
+    roofs.lineTo(238, 420);
+    roofs.closeSubpath();
+    p.fillPath(roofs, far);
+    p.fillRect(QRectF(84, 176, 10, 22), farDark);
+    p.fillRect(QRectF(82, 174, 14, 3), farDark);
+    p.setPen(QPen(farDark, 1.2));
+    p.drawLine(QLineF(202, 206, 202, 170));
+    p.drawLine(QLineF(192, 178, 212, 178));
+    p.drawLine(QLineF(195, 186, 209, 186));
+    p.drawLine(QLineF(26, 214, 26, 188));
+    p.drawLine(QLineF(18, 194, 34, 194));
+
+    // A taller block down the street to the right, with a few lights on.
+    const QColor block(104, 108, 138), blockDark(84, 86, 114);
+    p.fillRect(QRectF(FarEndX - 10, 150, 140, 360), block);
+    p.fillRect(QRectF(FarEndX - 10, 140, 140, 12), blockDark);
+    Noise lights(0x11647);
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const QRectF pane(FarEndX + 14 + col * 28, 168 + row * 38, 12, 18);
+            const bool on = lights.unit() < 0.28;
+            p.fillRect(pane, on ? QColor(255, 210, 120) : QColor(70, 72, 96));
+        }
+    }
+}
+
+void paintCourtyard(QPainter& p)
+{
+    // Through the gap between the kiosk and the house: a pale plastered
+    // wall across the yard, lit by the lamp over its door.
+    Noise noise(0xC0A7);
+    const QRectF wall(150, 228, 110, 184);
+    QLinearGradient plaster(wall.topLeft(), wall.bottomLeft());
+    plaster.setColorAt(0, QColor(214, 196, 160));
+    plaster.setColorAt(1, QColor(226, 206, 166));
+    p.fillRect(wall, plaster);
+    p.fillRect(QRectF(150, 224, 110, 6), QColor(120, 104, 96));
+    for (int i = 0; i < 90; ++i) {
+        const QPointF at(noise.range(150, 260), noise.range(232, 410));
+        p.fillRect(QRectF(at, QSizeF(noise.range(2, 6), 1)), QColor(160, 140, 110, 60));
+    }
+    // Where the plaster has fallen off, a few bricks show.
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 3 - (i % 2); ++j)
+            p.fillRect(QRectF(196 + j * 9 + (i % 2) * 4, 372 + i * 5, 8, 4), QColor(168, 100, 76));
+    }
+    // The ground of the yard, lighter further off.
+    QLinearGradient ground(0, 410, 0, 520);
+    ground.setColorAt(0, QColor(184, 178, 168));
+    ground.setColorAt(1, QColor(160, 156, 150));
+    p.fillRect(QRectF(150, 410, 110, 110), ground);
+    p.fillRect(QRectF(150, 408, 110, 3), QColor(130, 120, 110));
+}
+
+void paintStreet(QPainter& p)
+{
+    Noise noise(0x57EE7);
+    // The pavement: pale slabs along the house.
+    QPolygonF pavement({{0, along(0, Base) - 40}, {800, along(800, Base)}, {800, along(800, Curb)}, {0, along(0, Curb)}});
+    p.setPen(Qt::NoPen);
+    QLinearGradient slab(0, 480, 0, 580);
+    slab.setColorAt(0, QColor(176, 170, 162));
+    slab.setColorAt(1, QColor(150, 146, 142));
+    p.setBrush(slab);
+    p.drawPolygon(pavement);
+    p.setPen(QPen(QColor(118, 112, 108), 1.0));
+    for (double x = -200; x < 900; x += 46)
+        p.drawLine(QLineF(x, along(x, Base), x - 30, along(x - 30, Curb)));
+    p.drawLine(QLineF(0, along(0, 535), 800, along(800, 535)));
+
+    // The kerb and the road.
+    QPolygonF kerb({{0, along(0, Curb)}, {800, along(800, Curb)}, {800, along(800, Curb) + 7}, {0, along(0, Curb) + 9}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(128, 124, 122));
+    p.drawPolygon(kerb);
+    QPolygonF road({{0, along(0, Curb) + 9}, {800, along(800, Curb) + 7}, {800, 600}, {0, 600}});
+    QLinearGradient tar(0, 500, 0, 600);
+    tar.setColorAt(0, QColor(58, 58, 66));
+    tar.setColorAt(1, QColor(38, 38, 44));
+    p.setBrush(tar);
+    p.drawPolygon(road);
+    for (int i = 0; i < 1400; ++i) {
+        const QPointF at(noise.range(0, 800), noise.range(along(0, Curb), 600));
+        if (road.containsPoint(at, Qt::OddEvenFill))
+            p.fillRect(QRectF(at, QSizeF(1, 1)), noise.unit() < 0.5 ? QColor(78, 78, 86) : QColor(30, 30, 34));
+    }
+    // A puddle keeps a little of the evening sky.
+    QRadialGradient puddle(QPointF(560, 572), 80);
+    puddle.setColorAt(0, QColor(190, 170, 180, 150));
+    puddle.setColorAt(1, QColor(120, 110, 130, 0));
+    p.setBrush(puddle);
+    p.save();
+    p.translate(560, 572);
+    p.scale(1, 0.12);
+    p.drawEllipse(QPointF(0, 0), 80, 80);
+    p.restore();
+}
+
+void paintBricks(QPainter& p, const QPolygonF& facade)
+{
+    Noise noise(0xB41C);
+    const QColor mortar(150, 120, 104);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mortar);
+    p.drawPolygon(facade);
+    const double course = 7.0;
+    const double length = 17.0;
+    int row = 0;
+    for (double top = RoofEave; top < Plinth; top += course, ++row) {
+        const double offset = (row % 2) * length / 2;
+        for (double x = CornerX - offset; x < FarEndX; x += length) {
+            const double x0 = std::max(x + 0.6, CornerX);
+            const double x1 = std::min(x + length - 0.6, FarEndX);
+            if (x1 <= x0)
+                continue;
+            QColor brick(162, 82, 58);
+            brick = jitter(noise, brick, 16);
+            if (noise.unit() < 0.08)
+                brick = brick.darker(125);
+            if (noise.unit() < 0.05)
+                brick = mix(brick, QColor(196, 120, 90), 0.5);
+            p.setBrush(brick);
+            p.drawPolygon(front(x0, x1, top + 0.5, std::min(top + course - 0.7, Plinth)));
+        }
+    }
+    // Evening light: warmer and brighter near the corner, dimmer to the far end.
+    QLinearGradient light(CornerX, 0, FarEndX, 0);
+    light.setColorAt(0, QColor(255, 200, 150, 40));
+    light.setColorAt(1, QColor(40, 30, 60, 70));
+    p.setBrush(light);
+    p.drawPolygon(facade);
+}
+
+void paintWindow(QPainter& p, const Window& w, bool ground)
+{
+    const double frame = 5;
+    // Plaster surround, then the recess, then the dark room.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 200, 176));
+    p.drawPolygon(front(w.x0 - frame, w.x1 + frame, w.top - frame - 3, w.bottom + frame));
+    p.setBrush(QColor(236, 224, 200));
+    p.drawPolygon(front(w.x0 - frame - 2, w.x1 + frame + 2, w.top - frame - 6, w.top - frame - 2));
+    // The recess: its right side and its head catch some light.
+    p.setBrush(QColor(124, 96, 84));
+    p.drawPolygon(front(w.x0 - 1, w.x1 + 1, w.top - 1.5, w.bottom + 1));
+    QPolygonF room = front(w.x0, w.x1 - 4, w.top + 3, w.bottom);
+    QLinearGradient dark(0, room.boundingRect().top(), 0, room.boundingRect().bottom());
+    dark.setColorAt(0, QColor(22, 18, 26));
+    dark.setColorAt(1, QColor(40, 32, 40));
+    p.setBrush(dark);
+    p.drawPolygon(front(w.x0 - 1, w.x1 - 3, w.top + 2.5, w.bottom + 1));
+    // Sill.
+    p.setBrush(QColor(198, 186, 168));
+    p.drawPolygon(front(w.x0 - frame - 3, w.x1 + frame + 3, w.bottom + frame - 1, w.bottom + frame + 4));
+    p.setBrush(QColor(120, 108, 100));
+    p.drawPolygon(front(w.x0 - frame - 3, w.x1 + frame + 3, w.bottom + frame + 4, w.bottom + frame + 6));
+    if (ground) {
+        // Bars on the ground floor windows.
+        p.setPen(QPen(QColor(40, 36, 40), 1.6));
+        for (int i = 1; i < 4; ++i) {
+            const double x = w.x0 + (w.x1 - w.x0) * i / 4.0;
+            p.drawLine(QLineF(x, along(x, w.top + 2), x, along(x, w.bottom)));
+        }
+        p.setPen(Qt::NoPen);
+    }
+}
+
+void paintHouse(QPainter& p)
+{
+    const QPolygonF facade = front(CornerX, FarEndX, RoofEave, Plinth);
+    paintBricks(p, facade);
+
+    // Roof: a hip of dark painted iron.
+    QPolygonF roof({{CornerX - 10, along(CornerX - 10, RoofEave + 2)}, {FarEndX + 10, along(FarEndX + 10, RoofEave + 2)},
+                    {FarEndX - 36, along(FarEndX - 36, RoofRidge)}, {CornerX + 44, along(CornerX + 44, RoofRidge)}});
+    QLinearGradient iron(0, 90, 0, 170);
+    iron.setColorAt(0, QColor(82, 96, 100));
+    iron.setColorAt(1, QColor(56, 66, 72));
+    p.setPen(Qt::NoPen);
+    p.setBrush(iron);
+    p.drawPolygon(roof);
+    p.setPen(QPen(QColor(40, 48, 54), 1.0));
+    for (double x = CornerX + 8; x < FarEndX; x += 18) {
+        const double t = (x - CornerX) / (FarEndX - CornerX);
+        const double xr = CornerX + 44 + t * (FarEndX - 36 - CornerX - 44);
+        p.drawLine(QLineF(x, along(x, RoofEave + 2), xr, along(xr, RoofRidge)));
+    }
+    p.setPen(QPen(QColor(40, 44, 50), 2));
+    p.drawLine(QLineF(CornerX + 44, along(CornerX + 44, RoofRidge), FarEndX - 36, along(FarEndX - 36, RoofRidge)));
+
+    // Chimney.
+    const double cx0 = 372, cx1 = 398;
+    const double chimneyTop = 64;
+    QPolygonF stack({{cx0, chimneyTop + 6}, {cx1, chimneyTop + 8}, {cx1, along(cx1, RoofRidge) + 18}, {cx0, along(cx0, RoofRidge) + 18}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(146, 72, 54));
+    p.drawPolygon(stack);
+    p.setBrush(QColor(112, 54, 44));
+    p.drawPolygon(QPolygonF({{cx0 - 4, chimneyTop}, {cx1 + 4, chimneyTop + 2}, {cx1 + 4, chimneyTop + 8}, {cx0 - 4, chimneyTop + 6}}));
+
+    // Cornice under the roof.
+    p.setBrush(QColor(206, 190, 166));
+    p.drawPolygon(front(CornerX - 4, FarEndX + 4, RoofEave, RoofEave + 8));
+    p.setBrush(QColor(150, 132, 116));
+    p.drawPolygon(front(CornerX - 4, FarEndX + 4, RoofEave + 8, RoofEave + 10));
+    // A stone band between the floors.
+    p.setBrush(QColor(196, 180, 156));
+    p.drawPolygon(front(CornerX, FarEndX, 298, 302));
+    p.drawPolygon(front(CornerX, FarEndX, 406, 410));
+
+    // Stone quoins up the corner: light blocks, long and short in turn.
+    Noise noise(0x0501);
+    int i = 0;
+    for (double y = RoofEave + 10; y < Plinth; y += 14, ++i) {
+        const double w = i % 2 ? 14 : 22;
+        p.setBrush(jitter(noise, QColor(214, 202, 182), 8));
+        p.drawPolygon(front(CornerX, CornerX + w, y + 0.8, std::min(y + 13.2, Plinth)));
+    }
+
+    // Plinth.
+    p.setBrush(QColor(116, 112, 110));
+    p.drawPolygon(front(CornerX, FarEndX, Plinth, Base));
+    p.setBrush(QColor(150, 146, 142));
+    p.drawPolygon(front(CornerX, FarEndX, Plinth, Plinth + 3));
+
+    for (const Window& w : topRow)
+        paintWindow(p, w, false);
+    for (const Window& w : middleRow)
+        paintWindow(p, w, false);
+    for (const Window& w : bottomRow)
+        paintWindow(p, w, true);
+
+    // House number between the first windows.
+    p.setBrush(QColor(40, 80, 160));
+    p.drawPolygon(front(362, 378, 352, 366));
+
+    // The door: dark hall, the light-blue leaf swung open towards us.
+    p.setBrush(QColor(206, 194, 172));
+    p.drawPolygon(front(door.x0 - 6, door.x1 + 6, door.top - 8, door.bottom));
+    p.setBrush(QColor(24, 22, 28));
+    p.drawPolygon(front(door.x0, door.x1, door.top, door.bottom));
+    const double hingeTop = along(door.x0, door.top);
+    const double hingeBottom = along(door.x0, door.bottom);
+    QPolygonF leaf({{door.x0, hingeTop}, {door.x0 - 28, hingeTop - 5}, {door.x0 - 28, hingeBottom + 6}, {door.x0, hingeBottom}});
+    p.setBrush(QColor(140, 196, 230));
+    p.setPen(QPen(QColor(60, 90, 120), 1));
+    p.drawPolygon(leaf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 166, 204));
+    p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 10}, {door.x0 - 23, hingeTop + 7}, {door.x0 - 23, hingeTop + 44}, {door.x0 - 5, hingeTop + 45}}));
+    p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 54}, {door.x0 - 23, hingeTop + 54}, {door.x0 - 23, hingeBottom - 4}, {door.x0 - 5, hingeBottom - 8}}));
+    // Steps.
+    for (int s = 0; s < 3; ++s) {
+        const double y = door.bottom + s * 7;
+        const double spread = 6 + s * 6;
+        p.setBrush(QColor(170, 166, 160));
+        p.drawPolygon(front(door.x0 - spread, door.x1 + spread, y, y + 3));
+        p.setBrush(QColor(128, 124, 120));
+        p.drawPolygon(front(door.x0 - spread, door.x1 + spread, y + 3, y + 7));
+    }
+}
+
+void paintLetters(QPainter& p, const QRectF& box, const QColor& colour)
+{
+    // «ХЛЕБ», lettered by hand in the way of a sign painter.
+    const double w = box.width() / 4.0;
+    const double h = box.height();
+    const double stroke = h * 0.2;
+    QPen pen(colour, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const double pad = w * 0.16;
+    auto cell = [&](int i) { return QRectF(box.left() + i * w + pad, box.top() + stroke / 2, w - 2 * pad, h - stroke); };
+    QRectF c = cell(0);
+    p.drawLine(QLineF(c.topLeft(), c.bottomRight()));
+    p.drawLine(QLineF(c.topRight(), c.bottomLeft()));
+    c = cell(1);
+    QPainterPath el;
+    el.moveTo(c.left() - stroke * 0.3, c.bottom());
+    el.quadTo(c.left() + c.width() * 0.25, c.bottom(), c.left() + c.width() * 0.22, c.top());
+    el.lineTo(c.right(), c.top());
+    el.lineTo(c.right(), c.bottom() + stroke / 2);
+    p.drawPath(el);
+    c = cell(2);
+    QPainterPath ye;
+    ye.moveTo(c.right(), c.top());
+    ye.lineTo(c.left(), c.top());
+    ye.lineTo(c.left(), c.bottom());
+    ye.lineTo(c.right(), c.bottom());
+    p.drawPath(ye);
+    p.drawLine(QLineF(c.left(), c.center().y(), c.right() - c.width() * 0.15, c.center().y()));
+    c = cell(3);
+    QPainterPath be;
+    be.moveTo(c.right(), c.top());
+    be.lineTo(c.left(), c.top());
+    be.lineTo(c.left(), c.bottom());
+    be.lineTo(c.center().x(), c.bottom());
+    be.cubicTo(c.right() + stroke * 0.3, c.bottom(), c.right() + stroke * 0.3, c.center().y(), c.center().x(), c.center().y());
+    be.lineTo(c.left(), c.center().y());
+    p.drawPath(be);
+}
+
+void paintKiosk(QPainter& p)
+{
+    Noise noise(0x41054);
+    const QColor body(118, 144, 128), bodyDark(84, 106, 94), bodyLight(150, 176, 158);
+    // Shadow on the pavement.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 50, 90));
+    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskBase - 2}, {KioskRight + 30, KioskBase - 8}, {KioskRight + 40, KioskBase + 6}, {KioskLeft, KioskBase + 10}}));
+    // Body with its panel seams.
+    QLinearGradient sheen(KioskLeft, 0, KioskRight, 0);
+    sheen.setColorAt(0, bodyLight);
+    sheen.setColorAt(0.6, body);
+    sheen.setColorAt(1, bodyDark);
+    p.setBrush(sheen);
+    p.drawRect(QRectF(KioskLeft, KioskTop, KioskRight - KioskLeft, KioskBase - KioskTop));
+    p.setPen(QPen(QColor(70, 90, 80), 1));
+    for (double x = KioskLeft + 26; x < KioskRight - 4; x += 26) {
+        p.drawLine(QLineF(x, kioskWindow.bottom() + 10, x, KioskBase - 4));
+    }
+    p.drawLine(QLineF(KioskLeft, kioskWindow.bottom() + 10, KioskRight, kioskWindow.bottom() + 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bodyDark);
+    p.drawRect(QRectF(KioskLeft, KioskBase - 12, KioskRight - KioskLeft, 12));
+    for (int i = 0; i < 10; ++i) {
+        const double x = noise.range(KioskLeft + 4, KioskRight - 10);
+        QLinearGradient rust(0, kioskWindow.bottom() + 12, 0, kioskWindow.bottom() + 40);
+        rust.setColorAt(0, QColor(140, 84, 50, 110));
+        rust.setColorAt(1, QColor(140, 84, 50, 0));
+        p.fillRect(QRectF(x, kioskWindow.bottom() + 12, 2, noise.range(10, 28)), rust);
+    }
+
+    // Roof slab.
+    p.setBrush(QColor(70, 84, 80));
+    p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 10));
+    p.setBrush(QColor(96, 112, 106));
+    p.drawRect(QRectF(KioskLeft - 8, KioskTop - 4, KioskRight - KioskLeft + 16, 4));
+
+    // The sign.
+    const QRectF sign(KioskLeft + 12, KioskTop + 10, KioskRight - KioskLeft - 24, 54);
+    p.setBrush(QColor(250, 240, 214));
+    p.setPen(QPen(QColor(150, 40, 30), 3));
+    p.drawRect(sign);
+    paintLetters(p, sign.adjusted(12, 11, -12, -11), QColor(196, 36, 28));
+
+    // The serving window and its counter.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 220, 210));
+    p.drawRect(kioskWindow.adjusted(-5, -5, 5, 5));
+    QLinearGradient dark(0, kioskWindow.top(), 0, kioskWindow.bottom());
+    dark.setColorAt(0, QColor(26, 22, 26));
+    dark.setColorAt(1, QColor(46, 38, 40));
+    p.setBrush(dark);
+    p.drawRect(kioskWindow);
+    p.setBrush(QColor(176, 182, 176));
+    p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 2, kioskWindow.width() + 20, 6));
+    p.setBrush(QColor(96, 104, 100));
+    p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 8, kioskWindow.width() + 20, 2));
+}
+
+void paintLamp(QPainter& p)
+{
+    const QPointF head(716, 120);
+    QRadialGradient glow(head, 90);
+    glow.setColorAt(0, QColor(255, 226, 160, 170));
+    glow.setColorAt(0.3, QColor(255, 200, 120, 60));
+    glow.setColorAt(1, QColor(255, 190, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(head, 90, 90);
+    p.setBrush(QColor(44, 44, 52));
+    p.drawRect(QRectF(744, 112, 6, 400));
+    p.drawRect(QRectF(740, 498, 14, 14));
+    QPainterPath arm;
+    arm.moveTo(747, 140);
+    arm.quadTo(747, 112, 722, 114);
+    p.strokePath(arm, QPen(QColor(44, 44, 52), 3));
+    p.drawPolygon(QPolygonF({{706, 114}, {728, 112}, {724, 120}, {710, 121}}));
+    p.setBrush(QColor(255, 240, 190));
+    p.drawEllipse(QPointF(717, 122), 6, 2.5);
+}
+
+void addGrain(QImage& image)
+{
+    // A faint grain over everything, the same every time.
+    Noise noise(0x6EA1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int d = int(std::lround(1.5 * noise.triangle()));
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
+        }
+    }
+}
+
+} // namespace
+
+const std::vector<ScenePainter::Slot>& ScenePainter::targets()
+{
+    static const std::vector<Slot> all{
+        {"Image3", QRect(280, 208, 65, 65), true},
+        {"Image4", QRect(480, 224, 65, 65), true},
+        {"Image2", QRect(392, 318, 65, 65), true},
+        {"Image6", QRect(48, 352, 65, 65), true},
+        {"Image5", QRect(176, 336, 65, 100), false},
+    };
+    return all;
+}
+
+QImage ScenePainter::paint()
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    paintSky(image);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintDistance(p);
+        paintCourtyard(p);
+        paintStreet(p);
+        paintHouse(p);
+        paintKiosk(p);
+        paintLamp(p);
+    }
+    addGrain(image);
+    // 72 dots per inch.
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+}
+
+} // namespace bramur

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+namespace bramur {
+
+// The street the game is played on: a brick house at an angle with a
+// chimney, a bread kiosk on the left, dusk overhead and asphalt below.
+//
+// The game puts its targets at fixed places, so the places are part of the
+// picture's design: every window a face looks out of is a dark opening a
+// little larger than the face, and the spots where the game writes its
+// captions in black are kept light and quiet.
+class ScenePainter {
+public:
+    static constexpr int Width = 800;
+    static constexpr int Height = 600;
+
+    struct Slot {
+        const char* name;
+        QRect rect;
+        bool window; // a dark opening around it, or open street for a figure
+    };
+
+    // Where the game shows its targets, in scene pixels.
+    static const std::vector<Slot>& targets();
+
+    static QImage paint();
+};
+
+} // namespace bramur
