@@ -246,21 +246,42 @@ QImage FacePainter::profileFace()
     s.line(curve({{12.4, 49.6}, {16, 50.2}, {19.4, 48.6}}, false), 1.1);
     s.line(curve({{19.4, 48.6}, {20.4, 47.4}}, false), 0.8);
 
+    // The quiff: swept up over the brow and back over the crown.
+    const QColor hairLight(150, 236, 110), hair(48, 184, 74), hairDark(20, 110, 52);
+    // Spikes: sharp tips joined by hollow curves, every one raked back.
+    const std::vector<std::pair<QPointF, QPointF>> spikes{
+        {{14, 14}, {7, 5.5}},   {{19, 8}, {20, 0.8}},  {{29, 6.5}, {34, 0.6}}, {{40, 7}, {48, 2.2}},
+        {{49, 10}, {60, 8.5}},  {{55, 16.5}, {63.6, 20}}, {{57, 25}, {62.4, 33}}, {{56.5, 34}, {56.4, 42}}};
+    QPainterPath quiff;
+    quiff.moveTo(17, 25);
+    quiff.quadTo(13.5, 19, 14.6, 15);
+    for (const auto& [valley, tip] : spikes) {
+        quiff.quadTo(valley, tip);
+    }
+    // Down the back of the skull to the nape, then up behind the ear and
+    // forward into a short sideburn.
+    quiff.quadTo(57, 47, 49.5, 53);
+    quiff.quadTo(46, 46, 46.5, 36);
+    quiff.quadTo(44, 29, 38.5, 28.6);
+    quiff.lineTo(37.4, 37);
+    quiff.lineTo(35.2, 36.4);
+    quiff.quadTo(34, 30, 32, 26.5);
+    quiff.cubicTo(27, 24.5, 21, 23.6, 17, 25);
+    quiff.closeSubpath();
+    s.shape(quiff, lit(quiff.boundingRect(), hairLight, hair, hairDark));
+    s.line(curve({{17, 20}, {22, 12}, {26, 6}}, false), 0.8, hairDark);
+    s.line(curve({{24, 20}, {32, 12}, {40, 6.5}}, false), 0.8, hairDark);
+    s.line(curve({{32, 22}, {42, 16}, {52, 11}}, false), 0.8, hairDark);
+    s.line(curve({{40, 24}, {49, 21}, {58, 20}}, false), 0.8, hairDark);
+    s.line(curve({{47, 27}, {54, 28}, {59, 32}}, false), 0.8, hairDark);
+    s.fill(curve({{15, 13}, {18, 8}, {22, 4}, {19.5, 9.5}}), QColor(220, 255, 190, 180));
+    s.fill(curve({{26, 10}, {31, 6}, {34, 3}, {31, 8}}), QColor(220, 255, 190, 150));
+
     const QPainterPath ear = curve({{40.5, 33}, {45, 31.5}, {47.5, 35.5}, {46.6, 41.5}, {43, 44.6}, {40, 42}});
     s.shape(ear, lit(ear.boundingRect(), skinLight, skin, skinDark));
     s.line(curve({{42.4, 35}, {45, 35.6}, {44.6, 39.6}, {42.6, 41.6}}, false), 0.8, skinDark.darker(125));
 
-    // The quiff: swept up over the brow and back over the crown.
-    const QColor hairLight(150, 236, 110), hair(48, 184, 74), hairDark(20, 110, 52);
-    const QPainterPath quiff = curve({{17, 24}, {15, 15}, {9, 9.5}, {13, 4.2}, {22, 5.8}, {28, 2.2}, {38, 4.2},
-                                      {44, 2.6}, {50, 7.4}, {57, 10}, {57.5, 18}, {61, 24}, {57.2, 28.8},
-                                      {58.6, 35.5}, {54.2, 40.5}, {51.5, 33}, {46, 28}, {36, 25.2}, {26, 23}});
-    s.shape(quiff, lit(quiff.boundingRect(), hairLight, hair, hairDark));
-    s.line(curve({{16, 12}, {24, 10}, {34, 12}, {44, 16}}, false), 0.8, hairDark);
-    s.line(curve({{20, 18}, {30, 16.5}, {42, 20}, {52, 26}}, false), 0.8, hairDark);
-    s.line(curve({{38, 8}, {47, 10.5}, {54, 16}}, false), 0.8, hairDark);
-    s.fill(curve({{14, 8}, {20, 6.4}, {27, 7}, {21, 8.6}}), QColor(220, 255, 190, 170));
-
+    s.line(curve({{14.5, 27.4}, {20, 26.2}, {26, 27.2}}, false), 1.6, hairDark.darker(140));
     // Dark glasses: one lens seen from the side, the arm running to the ear.
     s.line(curve({{25, 31.6}, {34, 32.6}, {41.5, 35}}, false), 1.5, QColor(20, 20, 26));
     const QPainterPath lens = curve({{12.6, 28.6}, {26.4, 28.4}, {27.2, 32}, {24.6, 37.8}, {17.6, 38.6}, {13.2, 35}});
@@ -496,20 +517,30 @@ QImage FacePainter::girl(bool turned)
     s.shape(head, lit(head.boundingRect(), skinLight, skin, skinDark));
 
     // Hair over the crown with a fringe.
-    const QPainterPath crown = curve({{18.4, 23}, {18.6, 14}, {25, 8.4}, {32.5, 7}, {40, 8.4}, {46.4, 14},
-                                      {46.6, 23}, {43, 17.5}, {39, 19.8}, {35.5, 16.6}, {32, 19.6}, {28.5, 16.6},
-                                      {25, 19.8}, {21.6, 17.5}});
+    QPainterPath crown;
+    crown.moveTo(18.4, 24);
+    crown.cubicTo(16.8, 12, 25, 7, 32.5, 7);
+    crown.cubicTo(40, 7, 48.2, 12, 46.6, 24);
+    crown.quadTo(45, 18.5, 42.4, 17.8);
+    crown.quadTo(40.4, 21.6, 36.6, 20.4);
+    crown.quadTo(34.2, 17, 31.4, 16.8);
+    crown.quadTo(29, 20.8, 25, 20.4);
+    crown.quadTo(22.4, 17.4, 21.4, 17.6);
+    crown.quadTo(19.6, 19.4, 18.4, 24);
+    crown.closeSubpath();
     s.shape(crown, lit(crown.boundingRect(), hairLight, hair, hairDark));
     s.line(curve({{32.5, 7.4}, {32.5, 12}}, false), 0.7, hairDark);
     s.fill(ellipse(27, 11, 4, 1.8), QColor(255, 255, 220, 170));
 
-    for (double x : {17.0, 48.0}) {
+    for (double x : {16.5, 48.5}) {
         const double dir = x < 32 ? -1 : 1;
-        const QPainterPath loopA = curve({{x, 20}, {x + dir * 1.0, 15}, {x + dir * 5.2, 14.2}, {x + dir * 4.2, 19.6}});
-        const QPainterPath loopB = curve({{x, 20}, {x - dir * 4.6, 18}, {x - dir * 4.8, 23}, {x - dir * 0.8, 22.4}});
-        s.shape(loopA, lit(loopA.boundingRect(), QColor(255, 120, 110), bow, bowDark), 0.9);
-        s.shape(loopB, lit(loopB.boundingRect(), QColor(255, 120, 110), bow, bowDark), 0.9);
-        s.shape(ellipse(x, 20.2, 1.6, 1.6), bow, 0.9);
+        const QPainterPath loopA = curve({{x, 19.5}, {x + dir * 2.0, 13.2}, {x + dir * 6.6, 13.4}, {x + dir * 5.4, 19.4}});
+        const QPainterPath loopB = curve({{x, 19.5}, {x - dir * 5.4, 15.4}, {x - dir * 6.2, 21.6}, {x - dir * 1.2, 22.2}});
+        const QPainterPath tie = curve({{x, 20}, {x + dir * 1.6, 26.4}, {x + dir * 3.4, 25.6}, {x + dir * 1.4, 20}});
+        for (const QPainterPath& part : {tie, loopB, loopA})
+            s.shape(part, lit(part.boundingRect(), QColor(255, 132, 118), bow, bowDark), 0.8);
+        s.line(curve({{x + dir * 1.2, 17.4}, {x + dir * 3.6, 15.6}}, false), 0.7, QColor(255, 190, 180));
+        s.shape(ellipse(x, 19.8, 1.7, 1.7), bow, 0.8);
     }
 
     if (!turned) {

@@ -61,11 +61,11 @@ struct Window {
 };
 
 // Top row: tops along one line, the first and third hold faces.
-const std::array<Window, 4> topRow{{{272, 354, 194, 285}, {384, 462, 194, 285}, {474, 552, 194, 285}, {564, 634, 194, 285}}};
+const std::array<Window, 4> topRow{{{274, 352, 194, 285}, {387, 461, 194, 285}, {476, 549, 194, 285}, {563, 630, 194, 285}}};
 // Middle row: the second holds a face.
-const std::array<Window, 4> middleRow{{{272, 354, 307, 392}, {384, 462, 307, 392}, {474, 552, 307, 392}, {564, 634, 307, 392}}};
+const std::array<Window, 4> middleRow{{{274, 352, 307, 392}, {387, 461, 307, 392}, {476, 549, 307, 392}, {563, 630, 307, 392}}};
 // Ground floor: two windows right of the door.
-const std::array<Window, 2> bottomRow{{{474, 552, 420, 482}, {564, 634, 420, 482}}};
+const std::array<Window, 2> bottomRow{{{476, 549, 422, 478}, {563, 630, 422, 478}}};
 const Window door{286, 344, 402, 508};
 
 constexpr double RoofEave = 150;
@@ -147,18 +147,37 @@ void paintDistance(QPainter& p)
     p.drawLine(QLineF(26, 214, 26, 188));
     p.drawLine(QLineF(18, 194, 34, 194));
 
-    // A taller block down the street to the right, with a few lights on.
-    const QColor block(104, 108, 138), blockDark(84, 86, 114);
-    p.fillRect(QRectF(FarEndX - 10, 150, 140, 360), block);
-    p.fillRect(QRectF(FarEndX - 10, 140, 140, 12), blockDark);
+    // The next house down the street, in the same perspective as ours and
+    // in its shadow; a few of its windows are lit already.
+    const QColor block(106, 108, 136), blockDark(78, 80, 106);
+    QPolygonF next({{660, along(660, 124)}, {800, along(800, 124)}, {800, along(800, Base)}, {660, along(660, Base)}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(block);
+    p.drawPolygon(next);
+    p.setBrush(blockDark);
+    p.drawPolygon(front(656, 800, 116, 128));
     Noise lights(0x11647);
-    for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            const QRectF pane(FarEndX + 14 + col * 28, 168 + row * 38, 12, 18);
-            const bool on = lights.unit() < 0.28;
-            p.fillRect(pane, on ? QColor(255, 210, 120) : QColor(70, 72, 96));
+    for (int row = 0; row < 4; ++row) {
+        for (double x : {700.0, 728.0, 756.0, 784.0}) {
+            const double top = 160 + row * 74;
+            const bool on = lights.unit() < 0.34;
+            p.setBrush(on ? QColor(255, 206, 118) : QColor(58, 58, 80));
+            p.drawPolygon(front(x, x + 14, top, top + 38));
+            if (on) {
+                p.setBrush(QColor(255, 236, 180, 160));
+                p.drawPolygon(front(x + 2, x + 6, top + 3, top + 35));
+            }
+            p.setBrush(blockDark);
+            p.drawPolygon(front(x - 2, x + 16, top + 38, top + 41));
         }
     }
+    // Its shop on the ground floor is still open.
+    p.setBrush(QColor(255, 214, 140));
+    p.drawPolygon(front(696, 800, 450, 505));
+    p.setBrush(QColor(230, 170, 100));
+    p.drawPolygon(front(696, 800, 492, 505));
+    p.setBrush(QColor(60, 40, 50));
+    p.drawPolygon(front(696, 800, 440, 450));
 }
 
 void paintCourtyard(QPainter& p)
@@ -270,33 +289,64 @@ void paintBricks(QPainter& p, const QPolygonF& facade)
 
 void paintWindow(QPainter& p, const Window& w, bool ground)
 {
-    const double frame = 5;
-    // Plaster surround, then the recess, then the dark room.
+    Noise noise(std::uint64_t(w.x0 * 1000 + w.top));
+    const QColor edge(52, 30, 26);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(214, 200, 176));
-    p.drawPolygon(front(w.x0 - frame, w.x1 + frame, w.top - frame - 3, w.bottom + frame));
-    p.setBrush(QColor(236, 224, 200));
-    p.drawPolygon(front(w.x0 - frame - 2, w.x1 + frame + 2, w.top - frame - 6, w.top - frame - 2));
-    // The recess: its right side and its head catch some light.
-    p.setBrush(QColor(124, 96, 84));
-    p.drawPolygon(front(w.x0 - 1, w.x1 + 1, w.top - 1.5, w.bottom + 1));
-    QPolygonF room = front(w.x0, w.x1 - 4, w.top + 3, w.bottom);
-    QLinearGradient dark(0, room.boundingRect().top(), 0, room.boundingRect().bottom());
-    dark.setColorAt(0, QColor(22, 18, 26));
-    dark.setColorAt(1, QColor(40, 32, 40));
+
+    // A head of bricks set on end over the opening, a stone sill under it.
+    const double lintelTop = w.top - 12;
+    for (double x = w.x0 - 5; x < w.x1 + 7; x += 5.5) {
+        const double x1 = std::min(x + 4.8, w.x1 + 7);
+        p.setBrush(jitter(noise, QColor(138, 62, 46), 12));
+        p.drawPolygon(front(x, x1, lintelTop, w.top - 3.5));
+    }
+    p.setBrush(QColor(218, 206, 184));
+    p.drawPolygon(front((w.x0 + w.x1) / 2 - 5, (w.x0 + w.x1) / 2 + 5, lintelTop - 2, w.top - 2.5));
+
+    // The recess: we look at it from the left, so its right side and, above
+    // the eye line, its head catch the evening light.
+    p.setBrush(QColor(150, 104, 86));
+    p.drawPolygon(front(w.x0 - 1, w.x1 + 4, w.top - 3.5, w.bottom + 1));
+    p.setBrush(QColor(104, 66, 56));
+    p.drawPolygon(front(w.x0 - 1, w.x1 + 4, w.bottom - 1, w.bottom + 1));
+
+    // The dark room. A little warm at the bottom, as if a lamp burns low
+    // somewhere inside.
+    const QPolygonF room = front(w.x0, w.x1, w.top, w.bottom);
+    const QRectF box = room.boundingRect();
+    QLinearGradient dark(0, box.top(), 0, box.bottom());
+    dark.setColorAt(0, QColor(18, 16, 24));
+    dark.setColorAt(0.7, QColor(28, 22, 30));
+    dark.setColorAt(1, QColor(46, 34, 36));
     p.setBrush(dark);
-    p.drawPolygon(front(w.x0 - 1, w.x1 - 3, w.top + 2.5, w.bottom + 1));
+    p.setPen(QPen(edge, 1.0));
+    p.drawPolygon(room);
+    // The frame: white-painted wood just inside the opening.
+    p.setPen(QPen(QColor(226, 222, 212), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(front(w.x0 + 1.6, w.x1 - 1.6, w.top + 1.6, w.bottom - 1.2));
+    p.setPen(Qt::NoPen);
+
     // Sill.
-    p.setBrush(QColor(198, 186, 168));
-    p.drawPolygon(front(w.x0 - frame - 3, w.x1 + frame + 3, w.bottom + frame - 1, w.bottom + frame + 4));
-    p.setBrush(QColor(120, 108, 100));
-    p.drawPolygon(front(w.x0 - frame - 3, w.x1 + frame + 3, w.bottom + frame + 4, w.bottom + frame + 6));
+    p.setBrush(QColor(206, 194, 176));
+    p.drawPolygon(front(w.x0 - 5, w.x1 + 8, w.bottom + 1, w.bottom + 5));
+    p.setBrush(QColor(96, 70, 62));
+    p.drawPolygon(front(w.x0 - 5, w.x1 + 8, w.bottom + 5, w.bottom + 7));
+    // Rain has run off the sill's corners and left its mark.
+    for (double x : {w.x0 - 3, w.x1 + 5}) {
+        QLinearGradient stain(0, along(x, w.bottom + 7), 0, along(x, w.bottom + 30));
+        stain.setColorAt(0, QColor(60, 40, 40, 70));
+        stain.setColorAt(1, QColor(60, 40, 40, 0));
+        p.setBrush(stain);
+        p.drawPolygon(front(x - 2, x + 2, w.bottom + 7, w.bottom + 30));
+    }
+
     if (ground) {
-        // Bars on the ground floor windows.
-        p.setPen(QPen(QColor(40, 36, 40), 1.6));
-        for (int i = 1; i < 4; ++i) {
-            const double x = w.x0 + (w.x1 - w.x0) * i / 4.0;
-            p.drawLine(QLineF(x, along(x, w.top + 2), x, along(x, w.bottom)));
+        // Bars on the ground-floor windows.
+        p.setPen(QPen(QColor(34, 30, 34), 1.6));
+        for (int i = 1; i < 5; ++i) {
+            const double x = w.x0 + (w.x1 - w.x0) * i / 5.0;
+            p.drawLine(QLineF(x, along(x, w.top + 1), x, along(x, w.bottom - 1)));
         }
         p.setPen(Qt::NoPen);
     }
@@ -395,6 +445,17 @@ void paintHouse(QPainter& p)
         p.setBrush(QColor(128, 124, 120));
         p.drawPolygon(front(door.x0 - spread, door.x1 + spread, y + 3, y + 7));
     }
+
+    // Ink round the big shapes, as in the faces, so that the street and
+    // the people in it belong to one drawing.
+    const QColor edge(52, 30, 26);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(edge, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(front(CornerX, FarEndX, RoofEave + 10, Base));
+    p.drawPolygon(roof);
+    p.drawPolygon(stack);
+    p.drawPolygon(leaf);
+    p.setPen(Qt::NoPen);
 }
 
 void paintLetters(QPainter& p, const QRectF& box, const QColor& colour)
@@ -481,6 +542,24 @@ void paintKiosk(QPainter& p)
     p.drawRect(sign);
     paintLetters(p, sign.adjusted(12, 11, -12, -11), QColor(196, 36, 28));
 
+    // A price list pasted on by hand, curling at a corner.
+    const QRectF list(KioskRight - 40, kioskWindow.bottom() + 18, 24, 32);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 236, 222));
+    p.drawPolygon(QPolygonF({list.topLeft(), list.topRight(), list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 0), list.bottomLeft()}));
+    p.setBrush(QColor(200, 194, 178));
+    p.drawPolygon(QPolygonF({list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 5), list.bottomRight() - QPointF(5, 0)}));
+    p.setPen(QPen(QColor(90, 86, 96), 1));
+    for (int i = 0; i < 5; ++i) {
+        const double y = list.top() + 6 + i * 5;
+        p.drawLine(QLineF(list.left() + 3, y, list.left() + 13, y));
+        p.drawLine(QLineF(list.right() - 8, y, list.right() - 3, y));
+    }
+    p.setPen(QPen(QColor(52, 30, 26), 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(KioskLeft, KioskTop, KioskRight - KioskLeft, KioskBase - KioskTop));
+    p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 14));
+
     // The serving window and its counter.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(210, 220, 210));
@@ -489,7 +568,9 @@ void paintKiosk(QPainter& p)
     dark.setColorAt(0, QColor(26, 22, 26));
     dark.setColorAt(1, QColor(46, 38, 40));
     p.setBrush(dark);
+    p.setPen(QPen(QColor(52, 30, 26), 1.2));
     p.drawRect(kioskWindow);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(176, 182, 176));
     p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 2, kioskWindow.width() + 20, 6));
     p.setBrush(QColor(96, 104, 100));
@@ -506,6 +587,16 @@ void paintLamp(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(head, 90, 90);
+    QRadialGradient pool(QPointF(716, 500), 70);
+    pool.setColorAt(0, QColor(255, 220, 150, 90));
+    pool.setColorAt(1, QColor(255, 220, 150, 0));
+    p.save();
+    p.translate(716, 500);
+    p.scale(1, 0.25);
+    p.translate(-716, -500);
+    p.setBrush(pool);
+    p.drawEllipse(QPointF(716, 500), 70, 70);
+    p.restore();
     p.setBrush(QColor(44, 44, 52));
     p.drawRect(QRectF(744, 112, 6, 400));
     p.drawRect(QRectF(740, 498, 14, 14));
