@@ -321,10 +321,11 @@ void paintWindow(QPainter& p, const Window& w, bool ground)
     p.setBrush(dark);
     p.setPen(QPen(edge, 1.0));
     p.drawPolygon(room);
-    // The frame: white-painted wood just inside the opening.
-    p.setPen(QPen(QColor(226, 222, 212), 1.6));
+    // The frame: white-painted wood at the very edge of the opening, so
+    // that the face inside has dark all round it.
+    p.setPen(QPen(QColor(226, 222, 212), 1.3));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(front(w.x0 + 1.6, w.x1 - 1.6, w.top + 1.6, w.bottom - 1.2));
+    p.drawPolygon(front(w.x0 + 0.8, w.x1 - 0.8, w.top + 0.8, w.bottom - 0.8));
     p.setPen(Qt::NoPen);
 
     // Sill.

@@ -1,0 +1,177 @@
+#include "FacePainter.h"
+#include "IconWriter.h"
+#include "PaletteQuantizer.h"
+#include "ScenePainter.h"
+#include "SightPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace bramur;
+
+namespace {
+
+int luma(QRgb c)
+{
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+std::vector<int> lumas(const QImage& image, const QRect& area)
+{
+    std::vector<int> values;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            values.push_back(luma(image.pixel(x, y)));
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+const QImage& scene()
+{
+    static const QImage painted = ScenePainter::paint();
+    return painted;
+}
+
+TEST(ScenePainter, PaintsTheSizeAndDensityTheGameLoads)
+{
+    EXPECT_EQ(scene().size(), QSize(800, 600));
+    EXPECT_EQ(scene().dotsPerMeterX(), 2835);
+    EXPECT_EQ(scene().dotsPerMeterY(), 2835);
+}
+
+TEST(ScenePainter, EveryWindowTargetLooksOutOfADarkOpeningLargerThanItself)
+{
+    for (const ScenePainter::Slot& slot : ScenePainter::targets()) {
+        if (!slot.window)
+            continue;
+        const std::vector<int> inside = lumas(scene(), slot.rect.adjusted(-2, -2, 2, 2));
+        EXPECT_LT(inside.back(), 70) << slot.name << ": the opening must reach 2 px past the face";
+    }
+}
+
+TEST(ScenePainter, TheFigureStandsAgainstOpenGroundNotAWindow)
+{
+    for (const ScenePainter::Slot& slot : ScenePainter::targets()) {
+        if (slot.window)
+            continue;
+        const std::vector<int> inside = lumas(scene(), slot.rect);
+        EXPECT_GT(inside[inside.size() / 10], 110) << slot.name;
+    }
+}
+
+// Where the game writes in bold black, the picture must stay light.
+struct Caption {
+    const char* what;
+    QRect area;
+};
+
+class CaptionArea : public testing::TestWithParam<Caption> {};
+
+TEST_P(CaptionArea, StaysLightEnoughForBlackText)
+{
+    const std::vector<int> values = lumas(scene(), GetParam().area);
+    EXPECT_GT(values[values.size() / 20], 105) << "darkest twentieth";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, CaptionArea,
+                         testing::Values(Caption{"score_and_time", QRect(16, 8, 185, 68)},
+                                         Caption{"button_1", QRect(208, 16, 76, 26)},
+                                         Caption{"button_2", QRect(320, 16, 82, 26)},
+                                         Caption{"button_3", QRect(440, 16, 82, 26)},
+                                         Caption{"button_4", QRect(672, 16, 92, 26)},
+                                         Caption{"best_score", QRect(440, 56, 150, 20)},
+                                         Caption{"countdown", QRect(176, 440, 80, 22)},
+                                         Caption{"verdict", QRect(184, 312, 86, 19)}),
+                         [](const testing::TestParamInfo<Caption>& info) { return std::string(info.param.what); });
+
+struct Picture {
+    const char* file;
+    QImage (*paint)();
+    QSize size;
+    qsizetype iconBytes;
+};
+
+QImage girlAtFirst() { return FacePainter::girl(false); }
+QImage girlTurned() { return FacePainter::girl(true); }
+
+class PaintedPicture : public testing::TestWithParam<Picture> {};
+
+TEST_P(PaintedPicture, HasACleanMaskAndTheIconSizeTheGameExpects)
+{
+    const Picture& picture = GetParam();
+    const QImage image = picture.paint();
+    ASSERT_EQ(image.size(), picture.size);
+    int transparent = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            ASSERT_TRUE(alpha == 0 || alpha == 255) << picture.file << " at " << x << "," << y;
+            transparent += alpha == 0;
+        }
+    }
+    const double share = double(transparent) / (image.width() * image.height());
+    EXPECT_GT(share, 0.1) << picture.file << " needs a background to see through";
+    EXPECT_LT(share, 0.75) << picture.file << " is hardly there";
+
+    const QImage indexed = PaletteQuantizer::quantize(image);
+    EXPECT_EQ(IconWriter::write(indexed, 8).size(), picture.iconBytes) << picture.file;
+    // Painting is repeatable to the byte.
+    EXPECT_EQ(picture.paint(), image) << picture.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, PaintedPicture,
+                         testing::Values(Picture{"bramur", SightPainter::paint, {32, 32}, 2238},
+                                         Picture{"f1", FacePainter::capFace, {65, 65}, 6286},
+                                         Picture{"f2", FacePainter::profileFace, {65, 65}, 6286},
+                                         Picture{"f5", FacePainter::balaclavaFace, {65, 65}, 6286},
+                                         Picture{"f4", FacePainter::stubblyFace, {65, 65}, 6286},
+                                         Picture{"f3", girlAtFirst, {65, 100}, 9086},
+                                         Picture{"f3b", girlTurned, {65, 100}, 9086}),
+                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.file); });
+
+TEST(SightPainter, RingIsRedAboveAndBelowBlueAtTheSidesAndTheMiddleIsClear)
+{
+    const QImage sight = SightPainter::paint();
+    EXPECT_EQ(qAlpha(sight.pixel(16, 16)), 0) << "the hairs stop short of the centre";
+    EXPECT_EQ(qAlpha(sight.pixel(15, 15)), 0);
+    // Probes on the ring, beside the hairs so as not to land on them.
+    struct Probe { int x, y; bool red; };
+    for (const Probe probe : {Probe{13, 5, true}, Probe{18, 26, true}, Probe{5, 18, false}, Probe{26, 13, false}}) {
+        const QRgb c = sight.pixel(probe.x, probe.y);
+        EXPECT_EQ(qAlpha(c), 255);
+        if (probe.red)
+            EXPECT_GT(qRed(c), qBlue(c) + 80) << probe.x << "," << probe.y;
+        else
+            EXPECT_GT(qBlue(c), qRed(c) + 80) << probe.x << "," << probe.y;
+    }
+    EXPECT_EQ(qAlpha(sight.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(sight.pixel(31, 31)), 0);
+}
+
+int redEyePixels(const QImage& girl)
+{
+    int count = 0;
+    for (int y = 21; y < 30; ++y) {
+        for (int x = 24; x < 42; ++x) {
+            const QRgb c = girl.pixel(x, y);
+            count += qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90;
+        }
+    }
+    return count;
+}
+
+TEST(FacePainter, TheGirlKeepsHerFigureWhenSheTurnsButNotHerFace)
+{
+    const QImage before = FacePainter::girl(false);
+    const QImage after = FacePainter::girl(true);
+    // Skirt, legs and shoes: the very same outline.
+    for (int y = 56; y < before.height(); ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(qAlpha(before.pixel(x, y)), qAlpha(after.pixel(x, y))) << x << "," << y;
+    EXPECT_EQ(redEyePixels(before), 0);
+    EXPECT_GE(redEyePixels(after), 6);
+}
+
+} // namespace
