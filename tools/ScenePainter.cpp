@@ -140,6 +140,13 @@ void paintDistance(QPainter& p)
     p.fillPath(roofs, far);
     p.fillRect(QRectF(84, 176, 10, 22), farDark);
     p.fillRect(QRectF(82, 174, 14, 3), farDark);
+    Noise far_lights(0xFA7);
+    for (double x = 8; x < 140; x += 22) {
+        for (double y = 224; y < 262; y += 24) {
+            const bool on = far_lights.unit() < 0.3;
+            p.fillRect(QRectF(x, y, 10, 14), on ? QColor(250, 200, 120) : QColor(92, 92, 120));
+        }
+    }
     p.setPen(QPen(farDark, 1.2));
     p.drawLine(QLineF(202, 206, 202, 170));
     p.drawLine(QLineF(192, 178, 212, 178));
@@ -200,6 +207,19 @@ void paintCourtyard(QPainter& p)
         for (int j = 0; j < 3 - (i % 2); ++j)
             p.fillRect(QRectF(196 + j * 9 + (i % 2) * 4, 372 + i * 5, 8, 4), QColor(168, 100, 76));
     }
+    // A drainpipe down the yard wall and a small window under its eaves.
+    p.fillRect(QRectF(154, 230, 4, 178), QColor(120, 118, 116));
+    p.fillRect(QRectF(152, 262, 8, 3), QColor(96, 94, 92));
+    p.fillRect(QRectF(152, 340, 8, 3), QColor(96, 94, 92));
+    p.fillRect(QRectF(150, 402, 12, 6), QColor(110, 108, 106));
+    p.fillRect(QRectF(196, 244, 22, 26), QColor(206, 190, 158));
+    p.fillRect(QRectF(199, 247, 16, 20), QColor(56, 52, 64));
+    p.fillRect(QRectF(206.4, 247, 1.2, 20), QColor(200, 190, 170));
+    p.fillRect(QRectF(196, 270, 22, 3), QColor(180, 166, 140));
+    // A crack in the plaster.
+    p.setPen(QPen(QColor(150, 130, 104), 0.8));
+    p.drawPolyline(QPolygonF({{232, 232}, {229, 246}, {233, 258}, {230, 270}, {231, 284}}));
+    p.setPen(Qt::NoPen);
     // The ground of the yard, lighter further off.
     QLinearGradient ground(0, 410, 0, 520);
     ground.setColorAt(0, QColor(184, 178, 168));
@@ -240,16 +260,29 @@ void paintStreet(QPainter& p)
         if (road.containsPoint(at, Qt::OddEvenFill))
             p.fillRect(QRectF(at, QSizeF(1, 1)), noise.unit() < 0.5 ? QColor(78, 78, 86) : QColor(30, 30, 34));
     }
-    // A puddle keeps a little of the evening sky.
-    QRadialGradient puddle(QPointF(560, 572), 80);
-    puddle.setColorAt(0, QColor(190, 170, 180, 150));
-    puddle.setColorAt(1, QColor(120, 110, 130, 0));
-    p.setBrush(puddle);
+    // Worn paint down the middle of the road.
+    for (double x = -30; x < 820; x += 70) {
+        const double x1 = x + 38;
+        p.setBrush(QColor(170, 168, 150, 120));
+        p.drawPolygon(QPolygonF({{x, along(x, 640)}, {x1, along(x1, 640)}, {x1, along(x1, 640) + 3}, {x, along(x, 640) + 3.5}}));
+    }
+    // The kerb's edge catches the light.
+    p.setPen(QPen(QColor(176, 172, 166), 1.2));
+    p.drawLine(QLineF(0, along(0, Curb), 800, along(800, Curb)));
+    p.setPen(Qt::NoPen);
+    // A puddle keeps a little of the evening sky and the lamp.
     p.save();
-    p.translate(560, 572);
-    p.scale(1, 0.12);
-    p.drawEllipse(QPointF(0, 0), 80, 80);
+    p.translate(600, 566);
+    p.scale(1, 0.14);
+    QRadialGradient puddle(QPointF(0, 0), 70);
+    puddle.setColorAt(0, QColor(236, 200, 170, 190));
+    puddle.setColorAt(0.7, QColor(160, 150, 176, 150));
+    puddle.setColorAt(1, QColor(90, 90, 110, 0));
+    p.setBrush(puddle);
+    p.drawEllipse(QPointF(0, 0), 70, 70);
     p.restore();
+    p.setBrush(QColor(255, 226, 170, 170));
+    p.drawRect(QRectF(626, 562, 3, 10));
 }
 
 void paintBricks(QPainter& p, const QPolygonF& facade)
@@ -287,7 +320,85 @@ void paintBricks(QPainter& p, const QPolygonF& facade)
     p.drawPolygon(facade);
 }
 
-void paintWindow(QPainter& p, const Window& w, bool ground)
+enum Dressing { Bare, Curtains, OpenSash, Plant, Cat };
+
+// What can be made out in a dark window: curtains drawn back into the
+// corners, a casement open into the room, a pot plant, a cat on the sill.
+// Kept dim: these are rooms without a light on.
+void paintDressing(QPainter& p, const Window& w, int dressing)
+{
+    const double topLeft = along(w.x0, w.top), topRight = along(w.x1, w.top);
+    const double bottomLeft = along(w.x0, w.bottom), bottomRight = along(w.x1, w.bottom);
+    p.setPen(Qt::NoPen);
+    switch (dressing) {
+    case Curtains: {
+        const QColor cloth(58, 34, 44);
+        p.setBrush(cloth);
+        p.drawPolygon(QPolygonF({{w.x0 + 1, topLeft + 1}, {w.x0 + 14, topLeft + 1.5}, {w.x0 + 3, topLeft + 26}, {w.x0 + 1, topLeft + 30}}));
+        p.drawPolygon(QPolygonF({{w.x1 - 1, topRight + 1}, {w.x1 - 14, topRight + 0.5}, {w.x1 - 3, topRight + 26}, {w.x1 - 1, topRight + 30}}));
+        p.setBrush(QColor(36, 24, 32));
+        p.drawPolygon(front(w.x0 + 1, w.x1 - 1, w.top + 1, w.top + 4));
+        break;
+    }
+    case OpenSash: {
+        // The left casement swung in: its frame seen edge-on, foreshortened.
+        const double mid = (w.x0 + w.x1) / 2;
+        p.setBrush(QColor(34, 30, 40));
+        p.drawPolygon(QPolygonF({{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}}));
+        p.setPen(QPen(QColor(120, 116, 112), 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(QPolygonF({{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}}));
+        p.drawLine(QLineF(mid + 8, along(mid + 8, w.top + 2), mid + 8, along(mid + 8, w.bottom - 2)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 60, 70));
+        p.drawPolygon(QPolygonF({{mid + 10, topRight + 6}, {w.x1 - 3, topRight + 3}, {w.x1 - 6, topRight + 40}, {mid + 16, topRight + 30}}));
+        break;
+    }
+    case Plant: {
+        const double cx = w.x0 + 20, base = bottomLeft - 1;
+        p.setBrush(QColor(120, 66, 44));
+        p.drawPolygon(QPolygonF({{cx - 7, base - 11}, {cx + 7, base - 11}, {cx + 5, base}, {cx - 5, base}}));
+        p.setBrush(QColor(54, 96, 58));
+        for (int i = 0; i < 7; ++i) {
+            const double a = -2.6 + i * 0.36;
+            const QPointF tip(cx + 14 * std::cos(a), base - 12 + 14 * std::sin(a));
+            p.drawPolygon(QPolygonF({{cx - 1.5, base - 11}, tip, {cx + 1.5, base - 11}}));
+        }
+        p.setBrush(QColor(50, 34, 44));
+        p.drawPolygon(QPolygonF({{w.x1 - 2, topRight + 1}, {w.x1 - 12, topRight + 1}, {w.x1 - 3, topRight + 22}}));
+        break;
+    }
+    case Cat: {
+        // A black cat sits on the inner sill, watching the street.
+        const double cx = w.x1 - 18, base = bottomRight - 1;
+        p.setBrush(QColor(12, 10, 14));
+        QPainterPath cat;
+        cat.moveTo(cx - 9, base);
+        cat.cubicTo(cx - 10, base - 14, cx - 6, base - 20, cx - 3, base - 22);
+        cat.lineTo(cx - 5, base - 29);
+        cat.lineTo(cx, base - 25);
+        cat.lineTo(cx + 4, base - 29);
+        cat.lineTo(cx + 4, base - 22);
+        cat.cubicTo(cx + 7, base - 18, cx + 9, base - 10, cx + 8, base);
+        cat.closeSubpath();
+        p.drawPath(cat);
+        p.setPen(QPen(QColor(12, 10, 14), 2.2, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath tail;
+        tail.moveTo(cx + 7, base - 1);
+        tail.cubicTo(cx + 16, base - 2, cx + 16, base - 10, cx + 12, base - 14);
+        p.drawPath(tail);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 210, 90));
+        p.drawEllipse(QPointF(cx - 2.6, base - 22), 1.1, 0.8);
+        p.drawEllipse(QPointF(cx + 2.2, base - 22), 1.1, 0.8);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void paintWindow(QPainter& p, const Window& w, bool ground, int dressing)
 {
     Noise noise(std::uint64_t(w.x0 * 1000 + w.top));
     const QColor edge(52, 30, 26);
@@ -321,6 +432,8 @@ void paintWindow(QPainter& p, const Window& w, bool ground)
     p.setBrush(dark);
     p.setPen(QPen(edge, 1.0));
     p.drawPolygon(room);
+    p.setPen(Qt::NoPen);
+    paintDressing(p, w, dressing);
     // The frame: white-painted wood at the very edge of the opening, so
     // that the face inside has dark all round it.
     p.setPen(QPen(QColor(226, 222, 212), 1.3));
@@ -386,6 +499,28 @@ void paintHouse(QPainter& p)
     p.setBrush(QColor(112, 54, 44));
     p.drawPolygon(QPolygonF({{cx0 - 4, chimneyTop}, {cx1 + 4, chimneyTop + 2}, {cx1 + 4, chimneyTop + 8}, {cx0 - 4, chimneyTop + 6}}));
 
+    // A thin breath of smoke, leaning with the wind between the game's
+    // buttons; it is pale, so black lettering over it still reads.
+    for (int i = 0; i < 7; ++i) {
+        const double t = i / 6.0;
+        const QPointF puff(386 + 26 * t + 6 * std::sin(t * 5), 56 - 30 * t);
+        QRadialGradient smoke(puff, 7 + 7 * t);
+        smoke.setColorAt(0, QColor(226, 222, 230, int(110 * (1 - 0.7 * t))));
+        smoke.setColorAt(1, QColor(226, 222, 230, 0));
+        p.setBrush(smoke);
+        p.drawEllipse(puff, 7 + 7 * t, 7 + 7 * t);
+    }
+    // A television aerial on the ridge.
+    p.setPen(QPen(QColor(40, 40, 48), 1.2));
+    const double mastX = 560, mastFoot = along(560, RoofRidge) + 2;
+    p.drawLine(QLineF(mastX, mastFoot, mastX, mastFoot - 34));
+    for (int i = 0; i < 3; ++i) {
+        const double y = mastFoot - 32 + i * 7;
+        const double half = 12 - i * 3;
+        p.drawLine(QLineF(mastX - half, y + 1, mastX + half, y - 1));
+    }
+    p.setPen(Qt::NoPen);
+
     // Cornice under the roof.
     p.setBrush(QColor(206, 190, 166));
     p.drawPolygon(front(CornerX - 4, FarEndX + 4, RoofEave, RoofEave + 8));
@@ -411,12 +546,16 @@ void paintHouse(QPainter& p)
     p.setBrush(QColor(150, 146, 142));
     p.drawPolygon(front(CornerX, FarEndX, Plinth, Plinth + 3));
 
-    for (const Window& w : topRow)
-        paintWindow(p, w, false);
-    for (const Window& w : middleRow)
-        paintWindow(p, w, false);
+    // Curtains for the windows the faces use, so nothing shows behind a
+    // face but dark; the others have a life of their own.
+    const std::array<int, 4> topDressing{Curtains, OpenSash, Curtains, Plant};
+    const std::array<int, 4> middleDressing{OpenSash, Curtains, Cat, Curtains};
+    for (std::size_t i = 0; i < topRow.size(); ++i)
+        paintWindow(p, topRow[i], false, topDressing[i]);
+    for (std::size_t i = 0; i < middleRow.size(); ++i)
+        paintWindow(p, middleRow[i], false, middleDressing[i]);
     for (const Window& w : bottomRow)
-        paintWindow(p, w, true);
+        paintWindow(p, w, true, Bare);
 
     // House number between the first windows.
     p.setBrush(QColor(40, 80, 160));
