@@ -491,16 +491,10 @@ QImage FacePainter::girl(bool turned)
         }
         s.shape(ellipse(51, 32, 2.3, 2.3), QColor(236, 120, 30), 0.8);
         s.fill(ellipse(50.2, 31.2, 0.8, 0.8), QColor(255, 230, 160));
-    } else {
-        // A kitchen knife, point up.
-        const QPainterPath blade = curve({{47, 47}, {49.8, 46.4}, {51, 36}, {50.6, 27}, {49.2, 26.4}, {47.2, 36}}, true);
-        s.shape(blade, lit(blade.boundingRect(), QColor(250, 252, 255), QColor(196, 204, 214), QColor(110, 118, 130)));
-        s.line(curve({{49.4, 44}, {50.1, 35}, {50.2, 29}}, false), 0.6, QColor(255, 255, 255, 220));
-        s.shape(polygon({{45.4, 46.4}, {51.6, 45.6}, {51.8, 47.4}, {45.6, 48.2}}), QColor(60, 60, 66), 0.7);
-        s.shape(polygon({{47, 48}, {50.2, 47.6}, {50.2, 54}, {47.2, 54.4}}), QColor(120, 64, 30), 0.8);
     }
     const QPainterPath handRight = ellipse(47.4, 50.6, 2.8, 2.6);
-    s.shape(handRight, skin, 1.0);
+    if (!turned)
+        s.shape(handRight, skin, 1.0);
 
     // Pigtails and their bows.
     const QPainterPath tailLeft = curve({{18, 20}, {11, 22}, {6.5, 29}, {5.4, 37}, {8.6, 36}, {13, 30}, {19, 26}});
@@ -541,6 +535,17 @@ QImage FacePainter::girl(bool turned)
             s.shape(part, lit(part.boundingRect(), QColor(255, 132, 118), bow, bowDark), 0.8);
         s.line(curve({{x + dir * 1.2, 17.4}, {x + dir * 3.6, 15.6}}, false), 0.7, QColor(255, 190, 180));
         s.shape(ellipse(x, 19.8, 1.7, 1.7), bow, 0.8);
+    }
+
+    if (turned) {
+        // A long kitchen knife, point up, held in front of the pigtail so
+        // that it reads at a glance.
+        s.shape(polygon({{46.4, 48.6}, {50.8, 48.0}, {51.0, 56.2}, {46.8, 56.6}}), QColor(116, 62, 30), 0.9);
+        const QPainterPath blade = curve({{46.2, 47.2}, {51.0, 46.6}, {53.0, 36}, {52.6, 26}, {51.4, 17.6}, {48.6, 27}, {46.6, 38}});
+        s.shape(blade, lit(blade.boundingRect(), QColor(252, 254, 255), QColor(200, 208, 218), QColor(104, 112, 126)));
+        s.line(curve({{48.4, 44.6}, {49.8, 34}, {50.8, 24}}, false), 0.7, QColor(255, 255, 255, 230));
+        s.shape(polygon({{44.6, 46.4}, {52.6, 45.4}, {52.8, 47.6}, {44.8, 48.6}}), QColor(56, 56, 64), 0.8);
+        s.shape(handRight, skin, 1.0);
     }
 
     if (!turned) {
