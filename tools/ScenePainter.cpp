@@ -669,7 +669,9 @@ void paintKiosk(QPainter& p)
         p.fillRect(QRectF(x, kioskWindow.bottom() + 12, 2, noise.range(10, 28)), rust);
     }
 
-    // Roof slab.
+    // Roof slab, its top just showing as a sloped lip.
+    p.setBrush(QColor(54, 64, 62));
+    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14}, {KioskLeft - 8, KioskTop - 14}}));
     p.setBrush(QColor(70, 84, 80));
     p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 10));
     p.setBrush(QColor(96, 112, 106));
@@ -699,6 +701,7 @@ void paintKiosk(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(KioskLeft, KioskTop, KioskRight - KioskLeft, KioskBase - KioskTop));
     p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 14));
+    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14}, {KioskLeft - 8, KioskTop - 14}}));
 
     // The serving window and its counter.
     p.setPen(Qt::NoPen);
@@ -715,6 +718,49 @@ void paintKiosk(QPainter& p)
     p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 2, kioskWindow.width() + 20, 6));
     p.setBrush(QColor(96, 104, 100));
     p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 8, kioskWindow.width() + 20, 2));
+
+    // A striped awning over the window, scalloped along its edge.
+    const double awningTop = kioskWindow.top() - 12, awningBottom = kioskWindow.top() - 1;
+    const double awningLeft = kioskWindow.left() - 9, awningRight = kioskWindow.right() + 9;
+    const int stripes = 8;
+    const double stripe = (awningRight - awningLeft) / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        const double x = awningLeft + i * stripe;
+        QPainterPath band;
+        band.moveTo(x + 1.5, awningTop);
+        band.lineTo(x + stripe + 1.5, awningTop);
+        band.lineTo(x + stripe, awningBottom);
+        band.quadTo(x + stripe / 2, awningBottom + 5, x, awningBottom);
+        band.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(i % 2 ? QColor(244, 238, 224) : QColor(204, 48, 40));
+        p.drawPath(band);
+    }
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRect(QRectF(awningLeft, awningTop, awningRight - awningLeft, 3));
+    p.setPen(QPen(QColor(52, 30, 26), 1.1));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath awningEdge;
+    awningEdge.moveTo(awningLeft + 1.5, awningTop);
+    awningEdge.lineTo(awningRight + 1.5, awningTop);
+    awningEdge.lineTo(awningRight, awningBottom);
+    for (int i = stripes - 1; i >= 0; --i) {
+        const double x = awningLeft + i * stripe;
+        awningEdge.quadTo(x + stripe / 2, awningBottom + 5, x, awningBottom);
+    }
+    awningEdge.closeSubpath();
+    p.drawPath(awningEdge);
+
+    // Rivets along the seams of the lower panels.
+    p.setPen(Qt::NoPen);
+    for (double x = KioskLeft + 26; x < KioskRight - 4; x += 26) {
+        for (double y = kioskWindow.bottom() + 16; y < KioskBase - 14; y += 12) {
+            p.setBrush(QColor(160, 184, 168));
+            p.drawEllipse(QPointF(x - 3, y), 1.0, 1.0);
+            p.setBrush(QColor(64, 80, 72));
+            p.drawEllipse(QPointF(x - 2.6, y + 0.5), 0.7, 0.7);
+        }
+    }
 }
 
 void paintLamp(QPainter& p)
