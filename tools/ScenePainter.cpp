@@ -224,8 +224,8 @@ void paintCourtyard(QPainter& p)
     QLinearGradient ground(0, 410, 0, 520);
     ground.setColorAt(0, QColor(184, 178, 168));
     ground.setColorAt(1, QColor(160, 156, 150));
-    p.fillRect(QRectF(150, 410, 110, 110), ground);
-    p.fillRect(QRectF(150, 408, 110, 3), QColor(130, 120, 110));
+    p.fillRect(QRectF(0, 410, 260, 110), ground);
+    p.fillRect(QRectF(0, 408, 260, 3), QColor(130, 120, 110));
 }
 
 void paintStreet(QPainter& p)
