@@ -24,7 +24,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <functional>
 #include <stdexcept>
 
 using namespace bramur;

@@ -140,10 +140,10 @@ void paintDistance(QPainter& p)
     p.fillPath(roofs, far);
     p.fillRect(QRectF(84, 176, 10, 22), farDark);
     p.fillRect(QRectF(82, 174, 14, 3), farDark);
-    Noise far_lights(0xFA7);
+    Noise farLights(0xFA7);
     for (double x = 8; x < 140; x += 22) {
         for (double y = 224; y < 262; y += 24) {
-            const bool on = far_lights.unit() < 0.3;
+            const bool on = farLights.unit() < 0.3;
             p.fillRect(QRectF(x, y, 10, 14), on ? QColor(250, 200, 120) : QColor(92, 92, 120));
         }
     }
@@ -190,7 +190,8 @@ void paintDistance(QPainter& p)
 void paintCourtyard(QPainter& p)
 {
     // Through the gap between the kiosk and the house: a pale plastered
-    // wall across the yard, lit by the lamp over its door.
+    // wall across the yard, light enough for the captions the game writes
+    // over it and for the girl to stand out against.
     Noise noise(0xC0A7);
     const QRectF wall(150, 228, 110, 184);
     QLinearGradient plaster(wall.topLeft(), wall.bottomLeft());
