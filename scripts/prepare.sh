@@ -27,9 +27,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_project() {
+# Configures build/ with the given extra options; warnings are errors in CI.
+configure_project() {
     local werror=OFF
     [ "${CI:-}" = true ] && werror=ON
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAMUR_WERROR="$werror" "$@" >/dev/null
-    cmake --build build
 }

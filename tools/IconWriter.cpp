@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace bramur {
 
@@ -32,15 +34,44 @@ bool isTransparent(QRgb pixel)
 }
 
 // An indexed copy of the image with at most 2^bits colours. An image that
-// is already indexed keeps its palette; others go through Qt's quantiser.
+// is already indexed keeps its palette. Others get an exact palette when
+// their opaque colours fit (index 0 left for the transparent background),
+// or go through Qt's quantiser.
 QImage indexed(const QImage& image, int bitsPerPixel)
 {
-    QImage result = image.format() == QImage::Format_Indexed8
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     const int maxColours = 1 << bitsPerPixel;
-    if (result.colorCount() > maxColours)
-        throw std::invalid_argument("image has more colours than the bit depth holds");
+    if (image.format() == QImage::Format_Indexed8) {
+        if (image.colorCount() > maxColours)
+            throw std::invalid_argument("image has more colours than the bit depth holds");
+        return image;
+    }
+
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> palette{qRgb(0, 0, 0)};
+    std::vector<uchar> indices(std::size_t(argb.width()) * std::size_t(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            if (isTransparent(pixel))
+                continue;
+            const QRgb opaque = pixel | 0xFF000000u;
+            qsizetype index = palette.indexOf(opaque, 1);
+            if (index < 0) {
+                if (palette.size() == maxColours) {
+                    if (bitsPerPixel < 8)
+                        throw std::invalid_argument("image has more colours than the bit depth holds");
+                    return argb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+                }
+                index = palette.size();
+                palette.append(opaque);
+            }
+            indices[std::size_t(y) * std::size_t(argb.width()) + std::size_t(x)] = uchar(index);
+        }
+    }
+    QImage result(argb.size(), QImage::Format_Indexed8);
+    result.setColorTable(palette);
+    for (int y = 0; y < argb.height(); ++y)
+        std::copy_n(&indices[std::size_t(y) * std::size_t(argb.width())], argb.width(), result.scanLine(y));
     return result;
 }
 

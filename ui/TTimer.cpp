@@ -8,12 +8,13 @@ namespace bramur {
 
 TTimer::TTimer(std::uint32_t interval, QObject* parent)
     : QObject(parent)
+    , timer(new QTimer(this))
     , milliseconds(interval)
 {
     // The coarse default lets a one-second clock drift by hundreds of
     // milliseconds a minute.
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &TTimer::timeout);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, &TTimer::timeout);
 }
 
 void TTimer::setEnabled(bool enabled)
@@ -34,13 +35,13 @@ void TTimer::setInterval(std::uint32_t interval)
 
 void TTimer::restart()
 {
-    timer.stop();
+    timer->stop();
     // A timer with no interval never ticks.
     if (!isEnabled || milliseconds == 0)
         return;
     const int qtInterval = int(qMin<std::uint32_t>(milliseconds, std::numeric_limits<int>::max()));
-    timer.start(qtInterval);
-    if (!timer.isActive()) {
+    timer->start(qtInterval);
+    if (!timer->isActive()) {
         isEnabled = false;
         throw Error("Not enough timers available");
     }

@@ -28,7 +28,7 @@ signals:
 private:
     void restart();
 
-    QTimer timer;
+    QTimer* timer;
     bool isEnabled = false;
     std::uint32_t milliseconds;
 };

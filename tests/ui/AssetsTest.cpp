@@ -1,0 +1,86 @@
+// The committed pictures, read the way the game reads them.
+#include "IconReader.h"
+#include "PictureFile.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace bramur {
+namespace {
+
+struct Asset {
+    const char* fileName;
+    QSize size;
+    qint64 bytes;
+};
+
+void PrintTo(const Asset& asset, std::ostream* out)
+{
+    *out << asset.fileName;
+}
+
+class CommittedIcon : public ::testing::TestWithParam<Asset> {
+protected:
+    void SetUp() override
+    {
+        previous = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(BRAMUR_ASSETS_DIR));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString previous;
+};
+
+TEST_P(CommittedIcon, IsOneEightBitImageOfItsSlotsSizeWithAMask)
+{
+    const Asset& asset = GetParam();
+    const QString name = QString::fromLatin1(asset.fileName);
+    const QImage image = PictureFile::load(name, asset.size);
+    ASSERT_EQ(image.size(), asset.size);
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += image.pixelColor(x, y).alpha() == 255;
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the background is transparent";
+    EXPECT_GT(opaque, image.width() * image.height() / 10) << "and the picture is not";
+
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), asset.bytes);
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.data() + 4), 1) << "one image";
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.data() + 6 + 6), 8) << "8 bits per pixel";
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.data() + 22 + 32), 0u) << "a full palette of 256";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CommittedIcon,
+    ::testing::Values(Asset{"f1.ico", {65, 65}, 6286}, Asset{"f2.ico", {65, 65}, 6286},
+        Asset{"f5.ico", {65, 65}, 6286}, Asset{"f4.ico", {65, 65}, 6286}, Asset{"f3.ico", {65, 100}, 9086},
+        Asset{"f3b.ico", {65, 100}, 9086}, Asset{"bramur.ico", {32, 32}, 2238}),
+    [](const auto& info) { return QString::fromLatin1(info.param.fileName).section(u'.', 0, 0).toStdString(); });
+
+TEST(BuiltInPictures, SceneIsABaselineJpegOf800By600)
+{
+    EXPECT_EQ(Pictures::scene().size(), QSize(800, 600));
+    QFile file(QStringLiteral(":/scene.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8\xFF\xE0")) << "starts with a JFIF header";
+    EXPECT_TRUE(jpeg.contains(QByteArray("\xFF\xC0", 2))) << "baseline frame";
+    EXPECT_FALSE(jpeg.contains(QByteArray("\xFF\xC2", 2))) << "not progressive";
+}
+
+TEST(BuiltInPictures, WindowIconIsTheGunSight)
+{
+    const QImage& icon = Pictures::windowIcon();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+}
+
+} // namespace
+} // namespace bramur

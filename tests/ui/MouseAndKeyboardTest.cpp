@@ -1,0 +1,179 @@
+#include "FormFixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace bramur::test {
+namespace {
+
+struct ClickCase {
+    const char* name;
+    Control slot;
+    bool onShow;
+    QPoint atInSlot; // relative to the slot's top-left corner
+    Qt::MouseButton button;
+    std::int32_t scoreAfter;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SlotClicks : public FormFixture, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SlotClicks, CountOnlyLeftClicksInsideAVisibleSlot)
+{
+    const ClickCase& c = GetParam();
+    showForm();
+    if (c.onShow)
+        putOnShow(c.slot, c.slot == Control::Image5 ? "f3.ico" : "f1.ico");
+    const QPoint inWindow = form->widget(c.slot)->geometry().topLeft() + c.atInSlot;
+    QTest::mouseClick(form->windowHandle(), c.button, Qt::NoModifier, inWindow);
+    EXPECT_EQ(state.Score, c.scoreAfter);
+    EXPECT_EQ(form->label(Control::Label1)->text(), c.scoreAfter ? QString::number(c.scoreAfter) : QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlotClicks,
+    ::testing::Values(ClickCase{"Centre", Control::Image2, true, {32, 32}, Qt::LeftButton, 130},
+        ClickCase{"TopLeftCorner", Control::Image3, true, {0, 0}, Qt::LeftButton, 130},
+        ClickCase{"BottomRightCorner", Control::Image4, true, {64, 64}, Qt::LeftButton, 130},
+        ClickCase{"TransparentPart", Control::Image6, true, {2, 2}, Qt::LeftButton, 130},
+        ClickCase{"JustRightOfIt", Control::Image2, true, {65, 32}, Qt::LeftButton, 0},
+        ClickCase{"JustAboveIt", Control::Image2, true, {32, -1}, Qt::LeftButton, 0},
+        ClickCase{"SpecialBottomEdge", Control::Image5, true, {64, 99}, Qt::LeftButton, 500},
+        ClickCase{"JustBelowSpecial", Control::Image5, true, {32, 100}, Qt::LeftButton, 0},
+        ClickCase{"HiddenSlot", Control::Image2, false, {32, 32}, Qt::LeftButton, 0},
+        ClickCase{"RightButton", Control::Image2, true, {32, 32}, Qt::RightButton, 0},
+        ClickCase{"MiddleButton", Control::Image5, true, {32, 50}, Qt::MiddleButton, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Clicks = FormFixture;
+
+TEST_F(Clicks, PressInsideReleaseOutsideIsNoHit)
+{
+    showForm();
+    putOnShow(Control::Image2);
+    const QRect slot = form->widget(Control::Image2)->geometry();
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, slot.center());
+    QTest::mouseMove(form->windowHandle(), slot.topRight() + QPoint(10, 0));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, slot.topRight() + QPoint(10, 0));
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_FALSE(form->widget(Control::Image2)->isHidden());
+}
+
+TEST(PictureControl, SecondPressOfADoubleClickIsNoClick)
+{
+    TImage image;
+    image.resize(65, 65);
+    image.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
+    int clicks = 0;
+    QObject::connect(&image, &TImage::clicked, [&] { ++clicks; });
+    // Press, release, press, release at one moment: the second press is a double click.
+    QTest::mouseDClick(image.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Clicks, OnPicturesAndLabelsLeaveTheFocusWhereItWas)
+{
+    showForm();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+        form->widget(Control::Button4)->geometry().center());
+    ASSERT_EQ(QApplication::focusWidget(), form->widget(Control::Button4)) << "a click on a button takes the focus";
+
+    putOnShow(Control::Image4);
+    for (Control control : {Control::Image4, Control::Image1, Control::Label3})
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(control)->geometry().center());
+    EXPECT_EQ(state.Score, 130);
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button4));
+}
+
+TEST_F(Clicks, StartButtonKeepsTheFocusSoEnterStartsAgain)
+{
+    showForm();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+        form->widget(Control::Button2)->geometry().center());
+    ASSERT_TRUE(form->timer(Control::Timer1)->enabled());
+    putOnShow(Control::Image3);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Image3)->geometry().center());
+    ASSERT_EQ(state.Score, 130);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(state.Score, 0) << "Enter pressed the start button again";
+}
+
+using Keyboard = FormFixture;
+
+TEST_F(Keyboard, FirstActivationFocusesTheExitButton)
+{
+    showForm();
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+}
+
+struct FocusMove {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::array<Control, 4> visited; // where the focus goes, press by press
+};
+
+class FocusMoves : public FormFixture, public ::testing::WithParamInterface<FocusMove> {};
+
+TEST_P(FocusMoves, RunAlongTheButtonsAndWrap)
+{
+    showForm();
+    for (Control expected : GetParam().visited) {
+        QTest::keyClick(form->windowHandle(), GetParam().key, GetParam().modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), form->widget(expected)) << "expected " << controlName(expected);
+    }
+}
+
+constexpr std::array<Control, 4> forward{Control::Button2, Control::Button3, Control::Button4, Control::Button1};
+constexpr std::array<Control, 4> backward{Control::Button4, Control::Button3, Control::Button2, Control::Button1};
+
+INSTANTIATE_TEST_SUITE_P(Keys, FocusMoves,
+    ::testing::Values(FocusMove{Qt::Key_Tab, Qt::NoModifier, forward}, FocusMove{Qt::Key_Right, Qt::NoModifier, forward},
+        FocusMove{Qt::Key_Down, Qt::NoModifier, forward}, FocusMove{Qt::Key_Backtab, Qt::ShiftModifier, backward},
+        FocusMove{Qt::Key_Left, Qt::NoModifier, backward}, FocusMove{Qt::Key_Up, Qt::NoModifier, backward}));
+
+TEST_F(Keyboard, EscapeDoesNothing)
+{
+    showForm();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+}
+
+class PressKeys : public FormFixture, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(PressKeys, RightAfterStartUpCloseTheWindow)
+{
+    showForm();
+    QTest::keyClick(form->windowHandle(), GetParam());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_P(PressKeys, PressTheFocusedButton)
+{
+    showForm();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form->windowHandle(), GetParam());
+    EXPECT_TRUE(form->timer(Control::Timer1)->enabled());
+    EXPECT_TRUE(form->timer(Control::Timer2)->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PressKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+
+TEST_F(Keyboard, ExitButtonEndsTheEventLoopWithCodeZero)
+{
+    showForm();
+    QTimer::singleShot(0, [this] {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            form->widget(Control::Button1)->geometry().center());
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
+} // namespace bramur::test

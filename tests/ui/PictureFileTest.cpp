@@ -1,0 +1,281 @@
+#include "Error.h"
+#include "FormFixture.h"
+#include "IconReader.h"
+#include "PictureFile.h"
+#include "Pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTest>
+
+#include <functional>
+
+namespace bramur::test {
+namespace {
+
+// Offsets into a one-image icon file.
+constexpr int typeAt = 2, countAt = 4, entryBytesAt = 14, entryOffsetAt = 18;
+constexpr int bitmapAt = 22;
+constexpr int widthAt = bitmapAt + 4, heightAt = bitmapAt + 8, bitsAt = bitmapAt + 14, compressionAt = bitmapAt + 16,
+              coloursUsedAt = bitmapAt + 32;
+
+QByteArray soundIcon()
+{
+    return IconWriter::write(framedSquare({65, 65}, Qt::red));
+}
+
+QByteArray pngIcon()
+{
+    return IconWriter::write(std::vector<IconWriter::Entry>{
+        {framedSquare({65, 65}, Qt::red), 32, IconWriter::Encoding::Png}});
+}
+
+struct BadFile {
+    const char* name;
+    const char* fileName;
+    std::function<QByteArray()> bytes;
+    const char* message;
+};
+
+void PrintTo(const BadFile& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+QByteArray patched(QByteArray bytes, int at, quint32 value, int width = 4)
+{
+    if (width == 2)
+        putU16At(bytes, at, quint16(value));
+    else
+        putU32At(bytes, at, value);
+    return bytes;
+}
+
+const char* const streamReadError = "Stream read error";
+const char* const notValid = "Icon image is not valid";
+
+const BadFile badFiles[] = {
+    {"Empty", "f1.ico", [] { return QByteArray(); }, streamReadError},
+    {"ShorterThanHeader", "f1.ico", [] { return soundIcon().left(5); }, streamReadError},
+    {"CursorFile", "f1.ico", [] { return patched(soundIcon(), typeAt, 2, 2); }, notValid},
+    {"TypeAboveCursor", "f1.ico", [] { return patched(soundIcon(), typeAt, 7, 2); }, notValid},
+    {"NoImages", "f1.ico", [] { return patched(soundIcon(), countAt, 0, 2); }, notValid},
+    {"DirectoryCutShort", "f1.ico", [] { return soundIcon().left(14); }, streamReadError},
+    {"EntryPointsPastTheEnd", "f1.ico", [] { return patched(soundIcon(), entryOffsetAt, 6286); }, streamReadError},
+    {"ImageLargerThanTheFile", "f1.ico", [] { return patched(soundIcon(), entryBytesAt, 100'000); }, streamReadError},
+    {"FileCutShort", "f1.ico", [] { return soundIcon().chopped(100); }, streamReadError},
+    {"HeightNotDoubled", "f1.ico", [] { return patched(soundIcon(), heightAt, 65); }, notValid},
+    {"WidthDisagreesWithDirectory", "f1.ico", [] { return patched(soundIcon(), widthAt, 64); }, notValid},
+    {"Claims65000Square", "f1.ico",
+        [] { return patched(patched(soundIcon(), widthAt, 65'000), heightAt, 130'000); }, notValid},
+    {"MorePaletteThanBits", "f1.ico", [] { return patched(soundIcon(), coloursUsedAt, 300); }, notValid},
+    {"SixteenBitsPerPixel", "f1.ico", [] { return patched(soundIcon(), bitsAt, 16, 2); }, notValid},
+    {"Compressed", "f1.ico", [] { return patched(soundIcon(), compressionAt, 1); }, notValid},
+    {"BitmapHeaderTooShort", "f1.ico", [] { return patched(soundIcon(), bitmapAt, 12); }, notValid},
+    {"MaskRowsMissing", "f1.ico",
+        [] {
+            // The directory owns up to the short image: the mask is not all there.
+            QByteArray bytes = soundIcon().chopped(400);
+            putU32At(bytes, entryBytesAt, quint32(bytes.size() - bitmapAt));
+            return bytes;
+        },
+        notValid},
+    {"BrokenPngStream", "f1.ico",
+        [] {
+            QByteArray bytes = pngIcon();
+            for (int i = bitmapAt + 60; i < bytes.size() - 20; ++i)
+                bytes[i] = char(0x5A);
+            return bytes;
+        },
+        notValid},
+    {"PngClaims65000Square", "f1.ico",
+        [] { return patched(patched(pngIcon(), bitmapAt + 16, 0xE8FD0000u), bitmapAt + 20, 0xE8FD0000u); }, notValid},
+    {"PngExtension", "f1.png", [] { return soundIcon(); }, "Unknown picture file extension (.png)"},
+    {"NoExtension", "f1", [] { return soundIcon(); }, "Unknown picture file extension (.)"},
+};
+
+class BadPictureFile : public FormFixture, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
+{
+    const BadFile& c = GetParam();
+    form->loadPicture(Control::Image2, "f2.ico");
+    const qint64 before = form->image(Control::Image2)->picture().cacheKey();
+    writeFile(path(QString::fromLatin1(c.fileName)), c.bytes());
+
+    try {
+        form->loadPicture(Control::Image2, c.fileName);
+        FAIL() << "the load succeeded";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadPictureFile, ::testing::ValuesIn(badFiles),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using PictureFiles = FormFixture;
+
+TEST_F(PictureFiles, MissingFileNamesItsFullPathAndTheSystemsReason)
+{
+    try {
+        PictureFile::load(QStringLiteral("f9.ico"), {65, 65});
+        FAIL();
+    } catch (const Error& error) {
+        const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                                     .arg(QDir(directory.path()).absoluteFilePath(QStringLiteral("f9.ico")));
+        EXPECT_EQ(QString::fromUtf8(error.what()), expected);
+    }
+}
+
+TEST_F(PictureFiles, AFolderUnderThePictureNameCannotBeOpened)
+{
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("f9.ico")));
+    try {
+        PictureFile::load(QStringLiteral("f9.ico"), {65, 65});
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Cannot open file \"")));
+    }
+}
+
+TEST_F(PictureFiles, ExtensionIsMatchedWithoutRegardToCase)
+{
+    writeFile(path(QStringLiteral("F7.IcO")), soundIcon());
+    EXPECT_EQ(PictureFile::load(QStringLiteral("F7.IcO"), {65, 65}).size(), QSize(65, 65));
+}
+
+TEST_F(PictureFiles, FileReplacedOnDiskShowsItsNewContent)
+{
+    EXPECT_EQ(PictureFile::load(QStringLiteral("f1.ico"), {65, 65}).pixelColor(32, 32), QColor(Qt::red));
+    writeFile(path(QStringLiteral("f1.ico")), IconWriter::write(framedSquare({65, 65}, Qt::blue)));
+    EXPECT_EQ(PictureFile::load(QStringLiteral("f1.ico"), {65, 65}).pixelColor(32, 32), QColor(Qt::blue));
+}
+
+int openFileCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+TEST_F(PictureFiles, NoFileStaysOpen)
+{
+    writeFile(path(QStringLiteral("bad.ico")), soundIcon().chopped(100));
+    const int before = openFileCount();
+    for (int i = 0; i < 20; ++i) {
+        PictureFile::load(QStringLiteral("f1.ico"), {65, 65});
+        EXPECT_THROW(PictureFile::load(QStringLiteral("bad.ico"), {65, 65}), Error);
+    }
+    EXPECT_EQ(openFileCount(), before);
+}
+
+struct Variant {
+    const char* name;
+    int bitsPerPixel;
+    IconWriter::Encoding encoding;
+};
+
+void PrintTo(const Variant& v, std::ostream* out)
+{
+    *out << v.name;
+}
+
+class IconVariant : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(IconVariant, ReadsColourAndTransparency)
+{
+    const Variant& v = GetParam();
+    const QByteArray bytes = IconWriter::write(std::vector<IconWriter::Entry>{
+        {framedSquare({65, 65}, QColor(255, 0, 0)), v.bitsPerPixel, v.encoding}});
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = IconReader::read(buffer, {65, 65});
+    ASSERT_EQ(image.size(), QSize(65, 65));
+    EXPECT_EQ(image.pixelColor(32, 32), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(8, 56), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(64, 64).alpha(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, IconVariant,
+    ::testing::Values(Variant{"OneBit", 1, IconWriter::Encoding::Bitmap},
+        Variant{"FourBits", 4, IconWriter::Encoding::Bitmap}, Variant{"EightBits", 8, IconWriter::Encoding::Bitmap},
+        Variant{"TwentyFourBits", 24, IconWriter::Encoding::Bitmap},
+        Variant{"ThirtyTwoBits", 32, IconWriter::Encoding::Bitmap}, Variant{"Png", 32, IconWriter::Encoding::Png}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QImage readBytes(const QByteArray& bytes, QSize wanted)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return IconReader::read(buffer, wanted);
+}
+
+TEST(IconReader, ThirtyTwoBitsWithoutAlphaTakeTheMask)
+{
+    QByteArray bytes = IconWriter::write(framedSquare({65, 65}, Qt::red), 32);
+    const int pixels = bitmapAt + 40;
+    for (int i = 0; i < 65 * 65; ++i)
+        bytes[pixels + 4 * i + 3] = 0;
+    const QImage image = readBytes(bytes, {65, 65});
+    EXPECT_EQ(image.pixelColor(32, 32), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+}
+
+TEST(IconReader, TakesTheImageClosestToTheSlot)
+{
+    const QByteArray bytes = IconWriter::write(std::vector<IconWriter::Entry>{
+        {framedSquare({32, 32}, Qt::blue, 2), 8, IconWriter::Encoding::Bitmap},
+        {framedSquare({64, 64}, Qt::red, 2), 8, IconWriter::Encoding::Bitmap},
+        {framedSquare({64, 64}, Qt::green, 2), 32, IconWriter::Encoding::Bitmap},
+        {framedSquare({256, 256}, Qt::yellow, 2), 32, IconWriter::Encoding::Png},
+    });
+    EXPECT_EQ(readBytes(bytes, {65, 65}).pixelColor(30, 30), QColor(Qt::green)) << "deeper colour wins a tie";
+    EXPECT_EQ(readBytes(bytes, {30, 30}).pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(readBytes(bytes, {300, 300}).size(), QSize(256, 256)) << "a side of 0 stands for 256";
+}
+
+using Drawing = FormFixture;
+
+TEST_F(Drawing, PictureAtItsOwnSizeClippedToTheSlotOverTheScene)
+{
+    writeFile(path(QStringLiteral("big.ico")), IconWriter::write(framedSquare({80, 80}, Qt::blue, 0)));
+    writeFile(path(QStringLiteral("small.ico")), IconWriter::write(framedSquare({32, 32}, Qt::green, 0)));
+    showForm();
+    putOnShow(Control::Image2, "big.ico");
+    putOnShow(Control::Image3, "small.ico");
+    putOnShow(Control::Image4, "f1.ico");
+    const QImage shot = form->surface()->grab().toImage();
+    const QImage& scene = Pictures::scene();
+
+    const QRect big = form->widget(Control::Image2)->geometry();
+    EXPECT_EQ(shot.pixelColor(big.bottomRight()), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(big.bottomRight() + QPoint(1, 1)), scene.pixelColor(big.bottomRight() + QPoint(1, 1)));
+
+    const QRect small = form->widget(Control::Image3)->geometry();
+    EXPECT_EQ(shot.pixelColor(small.topLeft() + QPoint(31, 31)), QColor(Qt::green));
+    EXPECT_EQ(shot.pixelColor(small.topLeft() + QPoint(40, 40)), scene.pixelColor(small.topLeft() + QPoint(40, 40)));
+
+    const QRect framed = form->widget(Control::Image4)->geometry();
+    EXPECT_EQ(shot.pixelColor(framed.center()), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(framed.topLeft() + QPoint(2, 2)), scene.pixelColor(framed.topLeft() + QPoint(2, 2)))
+        << "the scene shows through the mask";
+}
+
+TEST_F(Drawing, HiddenSlotsAndEmptyLabelsShowTheScene)
+{
+    showForm();
+    putOnShow(Control::Image6);
+    form->setVisible(Control::Image6, false);
+    const QImage shot = form->surface()->grab().toImage();
+    const QImage& scene = Pictures::scene();
+    for (Control control : {Control::Image6, Control::Image5, Control::Label5, Control::Label7}) {
+        const QPoint at = form->widget(control)->geometry().topLeft() + QPoint(2, 2);
+        EXPECT_EQ(shot.pixelColor(at), scene.pixelColor(at)) << controlName(control);
+    }
+}
+
+} // namespace
+} // namespace bramur::test
