@@ -12,6 +12,12 @@ play_packages=(
 check_packages=(
     libgtest-dev libgmock-dev
 )
+# The end-to-end tests: a real X server, real input, the screen read back.
+e2e_packages=()
+# The sanitizer build and the fuzzer.
+hardening_packages=()
+# The benchmarks.
+bench_packages=(libbenchmark-dev)
 
 ensure_packages() {
     local missing=() package
