@@ -11,24 +11,19 @@ namespace bramur::test {
 
 namespace {
 
-struct TimerBinding {
-    Control timer;
+struct EventBinding {
+    Control source;
     void (Game::*handler)(Control);
 };
 
 // Tried in this order when two timers fall due at the same millisecond.
-constexpr std::array<TimerBinding, 3> timerBindings{{
+constexpr std::array<EventBinding, 3> timerBindings{{
     {Control::Timer1, &Game::Timer1Timer},
     {Control::Timer2, &Game::Timer2Timer},
     {Control::Timer4, &Game::Timer4Timer},
 }};
 
-struct ClickBinding {
-    Control control;
-    void (Game::*handler)(Control);
-};
-
-constexpr std::array<ClickBinding, 8> clickBindings{{
+constexpr std::array<EventBinding, 8> clickBindings{{
     {Control::Image2, &Game::Image2Click},
     {Control::Image3, &Game::Image2Click},
     {Control::Image4, &Game::Image2Click},
@@ -123,8 +118,8 @@ void FakeWindow::click(Control control)
 {
     if (!visible.at(control))
         return;
-    for (const ClickBinding& binding : clickBindings) {
-        if (binding.control == control)
+    for (const EventBinding& binding : clickBindings) {
+        if (binding.source == control)
             deliver(control, binding.handler);
     }
 }
@@ -139,23 +134,23 @@ bool FakeWindow::isRunning() const
 void FakeWindow::runUntil(std::int64_t time)
 {
     for (;;) {
-        const TimerBinding* next = nullptr;
-        for (const TimerBinding& binding : timerBindings) {
-            const Timer& t = timers.at(binding.timer);
-            if (t.enabled && t.interval > 0 && (!next || t.due < timers.at(next->timer).due))
+        const EventBinding* next = nullptr;
+        for (const EventBinding& binding : timerBindings) {
+            const Timer& t = timers.at(binding.source);
+            if (t.enabled && t.interval > 0 && (!next || t.due < timers.at(next->source).due))
                 next = &binding;
         }
-        if (!next || std::max(timers.at(next->timer).due, now) > time)
+        if (!next || std::max(timers.at(next->source).due, now) > time)
             break;
 
-        Timer& t = timers.at(next->timer);
+        Timer& t = timers.at(next->source);
         now = std::max(now, t.due);
         // Past beats collapse into this one tick; the next is the first beat
         // after it. The handler may still restart the period.
         while (t.due <= now)
             t.due += t.interval;
-        ticks[next->timer].push_back(now);
-        deliver(next->timer, next->handler);
+        ticks[next->source].push_back(now);
+        deliver(next->source, next->handler);
     }
     now = std::max(now, time);
 }
