@@ -36,18 +36,18 @@ const std::array<EventBinding, 12> eventBindings{{
     {Control::Timer4, &TForm1::Timer4Timer},
 }};
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontSpec& settings)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.weight);
+    QFont font(QString::fromLatin1(settings.family));
+    font.setPixelSize(settings.pixelSize);
+    font.setWeight(settings.weight);
     return font;
 }
 
-void applyText(QWidget* widget, const ControlSpec& spec)
+void applyText(QWidget* widget, const ControlSpec& row)
 {
-    widget->setFont(fontOf(*spec.font));
-    if (spec.blackText) {
+    widget->setFont(fontOf(*row.font));
+    if (row.blackText) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         palette.setColor(QPalette::ButtonText, Qt::black);
@@ -84,40 +84,40 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildControls()
 {
-    for (const ControlSpec& spec : controlRoster) {
+    for (const ControlSpec& row : controlRoster) {
         QObject* control = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ControlKind::Picture: {
             auto* image = new TImage(client);
-            image->setGeometry(spec.geometry);
+            image->setGeometry(row.geometry);
             control = image;
             break;
         }
         case ControlKind::Label: {
             auto* label = new TLabel(client);
-            label->move(spec.geometry.topLeft());
-            label->setAlignment(Qt::AlignLeft | spec.textLayout);
-            applyText(label, spec);
-            label->setCaption(QString::fromUtf8(spec.caption));
+            label->move(row.geometry.topLeft());
+            label->setAlignment(Qt::AlignLeft | row.textLayout);
+            applyText(label, row);
+            label->setCaption(QString::fromUtf8(row.caption));
             control = label;
             break;
         }
         case ControlKind::Button: {
             auto* button = new TButton(client);
-            button->setGeometry(spec.geometry);
-            applyText(button, spec);
-            button->setText(QString::fromUtf8(spec.caption));
+            button->setGeometry(row.geometry);
+            applyText(button, row);
+            button->setText(QString::fromUtf8(row.caption));
             control = button;
             break;
         }
         case ControlKind::Timer:
-            control = new TTimer(spec.interval, this);
+            control = new TTimer(row.interval, this);
             break;
         }
-        control->setObjectName(QString::fromLatin1(controlName(spec.control)));
+        control->setObjectName(QString::fromLatin1(controlName(row.control)));
         if (auto* widget = qobject_cast<QWidget*>(control))
-            widget->setHidden(!spec.visible);
-        controls[static_cast<std::size_t>(spec.control)] = control;
+            widget->setHidden(!row.visible);
+        controls[static_cast<std::size_t>(row.control)] = control;
     }
 
     image(Control::Image1)->setPicture(Pictures::scene());
