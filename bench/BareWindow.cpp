@@ -1,0 +1,81 @@
+// The toolkit's floor for the game's window: the same scene, buttons and
+// labels in the same fonts and places, made the plainest way Qt offers, and
+// no game behind them. The measuring script compares the game against it.
+#include "ControlRoster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+QFont fontOf(const bramur::FontSpec& spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.pixelSize);
+    font.setWeight(spec.weight);
+    return font;
+}
+
+void applyText(QWidget* widget, const bramur::ControlSpec& spec)
+{
+    widget->setFont(fontOf(*spec.font));
+    if (spec.blackText) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        widget->setPalette(palette);
+    }
+}
+
+QWidget* makeControl(const bramur::ControlSpec& spec, QWidget* window)
+{
+    switch (spec.kind) {
+    case bramur::ControlKind::Picture: {
+        if (spec.control != bramur::Control::Image1)
+            return nullptr; // the empty slots draw nothing
+        auto* scene = new QLabel(window);
+        scene->setPixmap(QPixmap(QStringLiteral(":/scene.jpg")));
+        scene->setGeometry(spec.geometry);
+        return scene;
+    }
+    case bramur::ControlKind::Label: {
+        auto* label = new QLabel(QString::fromUtf8(spec.caption), window);
+        applyText(label, spec);
+        label->move(spec.geometry.topLeft());
+        label->adjustSize();
+        return label;
+    }
+    case bramur::ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), window);
+        applyText(button, spec);
+        button->setGeometry(spec.geometry);
+        return button;
+    }
+    case bramur::ControlKind::Timer:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Брамур"));
+    window.resize(800, 600);
+    window.move(15, 105);
+    std::array<QWidget*, bramur::controlCount> controls{};
+    for (const bramur::ControlSpec& spec : bramur::controlRoster)
+        controls[static_cast<std::size_t>(spec.control)] = makeControl(spec, &window);
+    controls[static_cast<std::size_t>(bramur::tabOrder.front())]->setFocus();
+
+    window.show();
+    return application.exec();
+}
