@@ -4,7 +4,7 @@
 # Packages the game needs to build and run.
 play_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev zlib1g-dev
     fonts-liberation2 fonts-roboto-unhinted
 )
 
@@ -15,7 +15,7 @@ check_packages=(
 # The end-to-end tests: a real X server, real input, the screen read back.
 e2e_packages=()
 # The sanitizer build and the fuzzer.
-hardening_packages=()
+hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # The benchmarks.
 bench_packages=(libbenchmark-dev)
 

@@ -5,6 +5,10 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#define ZLIB_CONST // inflate's input is read only
+#include <zlib.h>
+
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -41,6 +45,10 @@ quint32 u32(QByteArrayView data, qsizetype at)
 
 QByteArray readExactly(QIODevice& file, qint64 size)
 {
+    // QIODevice::read sets the whole size aside before it reads: a header
+    // that promises more than the file holds must not cost that memory.
+    if (size > file.size() - file.pos())
+        streamReadError();
     QByteArray bytes = file.read(size);
     if (bytes.size() != size)
         streamReadError();
@@ -85,6 +93,58 @@ bool isPng(QByteArrayView data)
     return data.size() >= 8 && QByteArrayView(data.data(), 8) == QByteArrayView(signature, 8);
 }
 
+// Calls `use` with the data of each IDAT chunk in turn until it returns
+// false, as far as the chunks are well formed; the decoder judges the rest.
+template<typename Use>
+void forEachImageDataChunk(QByteArrayView png, Use use)
+{
+    constexpr qsizetype signatureSize = 8, frameSize = 12, dataAt = 8;
+    for (qsizetype at = signatureSize; png.size() - at >= frameSize;) {
+        const qint64 length = qFromBigEndian<quint32>(png.data() + at);
+        const QByteArrayView type = png.sliced(at + 4, 4);
+        if (length > png.size() - at - frameSize || type == "IEND")
+            return;
+        if (type == "IDAT" && !use(png.sliced(at + dataAt, length)))
+            return;
+        at += frameSize + length;
+    }
+}
+
+// How many bytes the image data inflates to, counted only until `limit` is
+// passed. The PNG decoder inflates all of it, past the last row too, and a
+// few kilobytes of deflate can stand for gigabytes: seconds lost on every
+// spawn tick.
+qsizetype inflatedImageData(QByteArrayView png, qsizetype limit)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return limit + 1;
+    std::array<Bytef, 16384> discarded;
+    qsizetype inflated = 0;
+    forEachImageDataChunk(png, [&](QByteArrayView chunk) {
+        stream.next_in = reinterpret_cast<const Bytef*>(chunk.data());
+        stream.avail_in = uInt(chunk.size());
+        int status = Z_OK;
+        do {
+            stream.next_out = discarded.data();
+            stream.avail_out = uInt(discarded.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            inflated += qsizetype(discarded.size() - stream.avail_out);
+        } while (status == Z_OK && inflated <= limit && (stream.avail_in > 0 || stream.avail_out == 0));
+        // Z_BUF_ERROR: this chunk is used up and the stream goes on in the next.
+        return (status == Z_OK || status == Z_BUF_ERROR) && inflated <= limit;
+    });
+    inflateEnd(&stream);
+    return inflated;
+}
+
+// Each row of a PNG, or of an interlaced pass, starts with a filter byte and
+// no pixel takes more than 8 bytes; a pass row holds at least one pixel.
+qsizetype pngDataLimit(QSize size)
+{
+    return 2 * qsizetype(size.height()) * (1 + 8 * qsizetype(size.width()));
+}
+
 QImage decodePng(QByteArrayView data, QSize expected)
 {
     // The size stands in the IHDR chunk right after the signature; check it
@@ -94,6 +154,8 @@ QImage decodePng(QByteArrayView data, QSize expected)
     const quint32 width = qFromBigEndian<quint32>(data.data() + 16);
     const quint32 height = qFromBigEndian<quint32>(data.data() + 20);
     if (width != quint32(expected.width()) || height != quint32(expected.height()))
+        invalidIcon();
+    if (const qsizetype limit = pngDataLimit(expected); inflatedImageData(data, limit) > limit)
         invalidIcon();
     QImage image = QImage::fromData(data, "PNG");
     if (image.isNull() || image.size() != expected)

@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "FormFixture.h"
+#include "HeapProbe.h"
 #include "IconReader.h"
 #include "PictureFile.h"
 #include "Pictures.h"
@@ -7,6 +8,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <functional>
 
@@ -14,7 +19,7 @@ namespace bramur::test {
 namespace {
 
 // Offsets into a one-image icon file.
-constexpr int typeAt = 2, countAt = 4, entryBytesAt = 14, entryOffsetAt = 18;
+constexpr int typeAt = 2, countAt = 4, entryWidthAt = 6, entryHeightAt = 7, entryBytesAt = 14, entryOffsetAt = 18;
 constexpr int bitmapAt = 22;
 constexpr int widthAt = bitmapAt + 4, heightAt = bitmapAt + 8, bitsAt = bitmapAt + 14, compressionAt = bitmapAt + 16,
               coloursUsedAt = bitmapAt + 32;
@@ -28,6 +33,57 @@ QByteArray pngIcon()
 {
     return IconWriter::write(std::vector<IconWriter::Entry>{
         {framedSquare({65, 65}, Qt::red), 32, IconWriter::Encoding::Png}});
+}
+
+// A one-image icon around an entry's bytes, the directory giving `size`.
+QByteArray iconAround(const QByteArray& entry, QSize size)
+{
+    QByteArray bytes = IconWriter::write(framedSquare(size, Qt::red)).left(bitmapAt) + entry;
+    putU32At(bytes, entryBytesAt, quint32(entry.size()));
+    return bytes;
+}
+
+QByteArray pngChunk(QByteArrayView type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type.toByteArray() + data;
+    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4)));
+    chunk.resize(chunk.size() + 4);
+    qToBigEndian(crc, chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+// A sound 65 by 65 PNG, but for `trailing` zero bytes more image data than
+// its rows take: a few kilobytes that inflate to megabytes.
+QByteArray pngWithTrailingData(int trailing)
+{
+    constexpr int side = 65, rgba = 6;
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8;
+    header[9] = rgba;
+    QByteArray rows;
+    for (int y = 0; y < side; ++y)
+        rows += '\0' + QByteArray(4 * side, char(0xFF));
+    // qCompress puts the length before a zlib stream, which is what IDAT holds.
+    const QByteArray data = qCompress(rows + QByteArray(trailing, '\0'), 9).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
+        + pngChunk("IEND", {});
+}
+
+// The bitmap of a 65 by 65 icon with its mask rows stored at 9 bytes, as
+// if they needed no padding to a multiple of four.
+QByteArray unpaddedMaskIcon()
+{
+    constexpr int side = 65, paddedRow = 12, tightRow = 9;
+    QByteArray entry = IconWriter::bitmapEntry(framedSquare({side, side}, Qt::red), 8);
+    const qsizetype maskAt = entry.size() - qsizetype(side) * paddedRow;
+    QByteArray mask;
+    for (int y = 0; y < side; ++y)
+        mask += entry.mid(maskAt + y * paddedRow, tightRow);
+    return iconAround(entry.left(maskAt) + mask, {side, side});
 }
 
 struct BadFile {
@@ -54,6 +110,10 @@ QByteArray patched(QByteArray bytes, int at, quint32 value, int width = 4)
 const char* const streamReadError = "Stream read error";
 const char* const notValid = "Icon image is not valid";
 
+// The largest block a sound icon can need: a 256 by 256 image at 8 bytes a
+// pixel, as Qt decodes a PNG of 16-bit channels.
+constexpr std::size_t largestSoundAllocation = 256 * 256 * 8;
+
 const BadFile badFiles[] = {
     {"Empty", "f1.ico", [] { return QByteArray(); }, streamReadError},
     {"ShorterThanHeader", "f1.ico", [] { return soundIcon().left(5); }, streamReadError},
@@ -61,14 +121,28 @@ const BadFile badFiles[] = {
     {"TypeAboveCursor", "f1.ico", [] { return patched(soundIcon(), typeAt, 7, 2); }, notValid},
     {"NoImages", "f1.ico", [] { return patched(soundIcon(), countAt, 0, 2); }, notValid},
     {"DirectoryCutShort", "f1.ico", [] { return soundIcon().left(14); }, streamReadError},
+    {"DirectoryLargerThanTheFile", "f1.ico", [] { return patched(soundIcon().left(6), countAt, 0xFFFF, 2); },
+        streamReadError},
     {"EntryPointsPastTheEnd", "f1.ico", [] { return patched(soundIcon(), entryOffsetAt, 6286); }, streamReadError},
     {"ImageLargerThanTheFile", "f1.ico", [] { return patched(soundIcon(), entryBytesAt, 100'000); }, streamReadError},
     {"FileCutShort", "f1.ico", [] { return soundIcon().chopped(100); }, streamReadError},
     {"HeightNotDoubled", "f1.ico", [] { return patched(soundIcon(), heightAt, 65); }, notValid},
+    {"SidesOfZeroOverA65Bitmap", "f1.ico",
+        [] {
+            // A side of 0 in the directory stands for 256.
+            QByteArray bytes = soundIcon();
+            bytes[entryWidthAt] = bytes[entryHeightAt] = 0;
+            return bytes;
+        },
+        notValid},
     {"WidthDisagreesWithDirectory", "f1.ico", [] { return patched(soundIcon(), widthAt, 64); }, notValid},
     {"Claims65000Square", "f1.ico",
         [] { return patched(patched(soundIcon(), widthAt, 65'000), heightAt, 130'000); }, notValid},
     {"MorePaletteThanBits", "f1.ico", [] { return patched(soundIcon(), coloursUsedAt, 300); }, notValid},
+    {"OneBitWithSixteenColours", "f1.ico",
+        [] { return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 1), coloursUsedAt, 16); }, notValid},
+    {"FourBitsWithSeventeenColours", "f1.ico",
+        [] { return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 4), coloursUsedAt, 17); }, notValid},
     {"SixteenBitsPerPixel", "f1.ico", [] { return patched(soundIcon(), bitsAt, 16, 2); }, notValid},
     {"Compressed", "f1.ico", [] { return patched(soundIcon(), compressionAt, 1); }, notValid},
     {"BitmapHeaderTooShort", "f1.ico", [] { return patched(soundIcon(), bitmapAt, 12); }, notValid},
@@ -80,6 +154,7 @@ const BadFile badFiles[] = {
             return bytes;
         },
         notValid},
+    {"MaskRowsNotPadded", "f1.ico", unpaddedMaskIcon, notValid},
     {"BrokenPngStream", "f1.ico",
         [] {
             QByteArray bytes = pngIcon();
@@ -90,9 +165,17 @@ const BadFile badFiles[] = {
         notValid},
     {"PngClaims65000Square", "f1.ico",
         [] { return patched(patched(pngIcon(), bitmapAt + 16, 0xE8FD0000u), bitmapAt + 20, 0xE8FD0000u); }, notValid},
+    {"PngCutShort", "f1.ico", [] { return iconAround(pngIcon().mid(bitmapAt).chopped(40), {65, 65}); }, notValid},
+    {"PngDataInflatesPastItsImage", "f1.ico", [] { return iconAround(pngWithTrailingData(1 << 20), {65, 65}); },
+        notValid},
     {"PngExtension", "f1.png", [] { return soundIcon(); }, "Unknown picture file extension (.png)"},
     {"NoExtension", "f1", [] { return soundIcon(); }, "Unknown picture file extension (.)"},
 };
+
+int openFileCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 class BadPictureFile : public FormFixture, public ::testing::WithParamInterface<BadFile> {};
 
@@ -102,14 +185,23 @@ TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
     form->loadPicture(Control::Image2, "f2.ico");
     const qint64 before = form->image(Control::Image2)->picture().cacheKey();
     writeFile(path(QString::fromLatin1(c.fileName)), c.bytes());
+    const int openFiles = openFileCount();
 
-    try {
-        form->loadPicture(Control::Image2, c.fileName);
-        FAIL() << "the load succeeded";
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), c.message);
+    {
+        const HeapProbe heap;
+        try {
+            form->loadPicture(Control::Image2, c.fileName);
+            ADD_FAILURE() << "the load succeeded";
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        if (HeapProbe::seesEachAllocation()) {
+            EXPECT_LE(heap.largestAllocation(), largestSoundAllocation)
+                << "a claim was believed before it was checked";
+        }
     }
     EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
+    EXPECT_EQ(openFileCount(), openFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadPictureFile, ::testing::ValuesIn(badFiles),
@@ -140,6 +232,22 @@ TEST_F(PictureFiles, AFolderUnderThePictureNameCannotBeOpened)
     }
 }
 
+TEST_F(PictureFiles, ANamedPipeOrADeviceIsRefusedWithoutReading)
+{
+    // Opening the pipe for reading would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ico"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.ico"))));
+    for (const QString& name : {QStringLiteral("pipe.ico"), QStringLiteral("zero.ico")}) {
+        try {
+            PictureFile::load(name, {65, 65});
+            ADD_FAILURE() << name.toStdString() << " was read";
+        } catch (const Error& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()),
+                QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(path(name)));
+        }
+    }
+}
+
 TEST_F(PictureFiles, ExtensionIsMatchedWithoutRegardToCase)
 {
     writeFile(path(QStringLiteral("F7.IcO")), soundIcon());
@@ -151,11 +259,6 @@ TEST_F(PictureFiles, FileReplacedOnDiskShowsItsNewContent)
     EXPECT_EQ(PictureFile::load(QStringLiteral("f1.ico"), {65, 65}).pixelColor(32, 32), QColor(Qt::red));
     writeFile(path(QStringLiteral("f1.ico")), IconWriter::write(framedSquare({65, 65}, Qt::blue)));
     EXPECT_EQ(PictureFile::load(QStringLiteral("f1.ico"), {65, 65}).pixelColor(32, 32), QColor(Qt::blue));
-}
-
-int openFileCount()
-{
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
 TEST_F(PictureFiles, NoFileStaysOpen)
