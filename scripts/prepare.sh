@@ -13,7 +13,7 @@ check_packages=(
     libgtest-dev libgmock-dev
 )
 # The end-to-end tests: a real X server, real input, the screen read back.
-e2e_packages=()
+e2e_packages=(python3 xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # The benchmarks.

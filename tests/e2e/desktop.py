@@ -1,0 +1,68 @@
+"""What a player does with the X display: looks at it, points, clicks,
+types. Every input goes through the XTEST extension, like real hardware."""
+
+import subprocess
+
+from rect import Rect
+from screenshot import Screenshot
+from x_server import XServer
+
+TOOL_SECONDS = 30
+LEFT_BUTTON = "1"
+WHEEL_DOWN = "5"
+WHEEL_RIGHT = "7"
+
+
+class Desktop:
+    def __init__(self, server: XServer):
+        self.environment = server.environment()
+        self.last_shot: Screenshot | None = None
+
+    def shot(self) -> Screenshot:
+        self.last_shot = self._xwd("-root")
+        return self.last_shot
+
+    def window_shot(self, window: str) -> Screenshot:
+        """One window's own pixels, from its top-left corner. Without a window
+        manager Xvfb leaves a Qt dialog out of the root window's pixels, though
+        it shows on a real screen."""
+        return self._xwd("-id", window)
+
+    def visible_windows(self, pid: int) -> list[str]:
+        # xdotool exits with 1 when nothing matches yet.
+        result = self._xdotool("search", "--onlyvisible", "--pid", str(pid), check=False)
+        return result.split()
+
+    def window_name(self, window: str) -> str:
+        # A window may go between being found and being asked about.
+        return self._xdotool("getwindowname", window, check=False).rstrip("\n")
+
+    def window_geometry(self, window: str) -> Rect:
+        fields = dict(line.split("=", 1) for line in self._xdotool("getwindowgeometry", "--shell", window).split())
+        return Rect(int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"]))
+
+    def focus(self, window: str) -> None:
+        self._xdotool("windowfocus", "--sync", window)
+
+    def resize(self, window: str, width: int, height: int) -> None:
+        self._xdotool("windowsize", "--sync", window, str(width), str(height))
+
+    def click(self, x: int, y: int, button: str = LEFT_BUTTON) -> None:
+        # No --sync: it waits for the pointer to move, forever when it is
+        # already there. The server keeps the motion ahead of the click.
+        self._xdotool("mousemove", str(x), str(y), "click", button)
+
+    def press(self, *keys: str) -> None:
+        self._xdotool("key", "--clearmodifiers", *keys)
+
+    def _xwd(self, *window: str) -> Screenshot:
+        dump = subprocess.run(["xwd", "-silent", *window], capture_output=True, check=True,
+                              env=self.environment, timeout=TOOL_SECONDS).stdout
+        return Screenshot(dump)
+
+    def _xdotool(self, *arguments: str, check: bool = True) -> str:
+        result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                                env=self.environment, timeout=TOOL_SECONDS)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(arguments)} failed: {result.stderr.strip()}")
+        return result.stdout

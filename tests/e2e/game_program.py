@@ -1,0 +1,69 @@
+"""The built game, run as a player runs it, in a directory of our own."""
+
+import subprocess
+from pathlib import Path
+
+from child_process import dies_with_parent
+from desktop import Desktop
+from layout import TITLE
+from rect import Rect
+from waiting import wait_for
+
+APPEAR_SECONDS = 30
+STOP_SECONDS = 5
+
+
+class GameProgram:
+    """The game with `directory` as its working directory, where its face
+    files go before start(); its output goes to `home`/bramur.log."""
+
+    def __init__(self, program: Path, desktop: Desktop, home: Path):
+        self.program = program
+        self.desktop = desktop
+        self.directory = home / "game"
+        self.directory.mkdir()
+        self.runtime_directory = home / "runtime"
+        self.runtime_directory.mkdir(mode=0o700)
+        self.log_path = home / "bramur.log"
+        self.process: subprocess.Popen | None = None
+        self.main_window = ""
+
+    def start(self) -> None:
+        environment = dict(self.desktop.environment, QT_QPA_PLATFORM="xcb",
+                           XDG_RUNTIME_DIR=str(self.runtime_directory))
+        with open(self.log_path, "wb") as log:
+            self.process = subprocess.Popen([str(self.program)], cwd=self.directory, env=environment,
+                                            stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                            preexec_fn=dies_with_parent)
+        self.main_window = wait_for(self._titled_windows, APPEAR_SECONDS, "the game's window")[0]
+
+    @property
+    def pid(self) -> int:
+        return self.process.pid
+
+    def geometry(self) -> Rect:
+        return self.desktop.window_geometry(self.main_window)
+
+    def other_windows(self) -> list[str]:
+        """Windows on show besides the main one: message boxes."""
+        return [window for window in self.desktop.visible_windows(self.pid) if window != self.main_window]
+
+    def exit_code(self) -> int | None:
+        return self.process.poll()
+
+    def log(self) -> str:
+        return self.log_path.read_text(errors="replace") if self.log_path.exists() else ""
+
+    def stop(self) -> None:
+        if self.process is None or self.process.poll() is not None:
+            return
+        self.process.terminate()
+        try:
+            self.process.wait(STOP_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def _titled_windows(self) -> list[str]:
+        return [window for window in self.desktop.visible_windows(self.pid)
+                if self.desktop.window_name(window) == TITLE]

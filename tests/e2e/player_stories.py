@@ -1,0 +1,283 @@
+"""A player's stories, each told to the real program on its own X server."""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+import layout
+from desktop import WHEEL_DOWN, WHEEL_RIGHT, Desktop
+from face import FACES
+from game_program import GameProgram
+from game_screen import SCENE, UNCLEAR, GameScreen
+from rect import Rect
+from screenshot import Screenshot
+from waiting import holds_for, wait_for
+from window_reference import WindowReference
+from x_server import XServer
+
+# Generous: the machine may be building something else meanwhile.
+FIRST_PAINT_SECONDS = 20
+QUIT_SECONDS = 10
+TICK_SECONDS = 5
+FACE_SECONDS = 30
+# A 17 in 45 draws comes with a chance of about 93%; a round that misses it
+# is stopped and started again.
+SPECIAL_ROUND_SECONDS = 45
+SPECIAL_ROUNDS = 4
+# The figure's countdown is six seconds, started again by every 17.
+COUNTDOWN_SECONDS = 40
+# f4 comes with 4 draws in 17.
+MISSING_FACE_SECONDS = 60
+# Long enough for a running clock to show a new second.
+STILL_SECONDS = 3
+HIT_POINTS = 130
+HIT_ATTEMPTS = 3
+SMALL_SIZE = (400, 300)
+SCROLL_BAR_WIDTHS = range(6, 41)
+FAILURE_ARTEFACTS = Path("e2e-failures")
+
+START = layout.BUTTONS["Button2"][0]
+STOP = layout.BUTTONS["Button4"][0]
+VERDICT = "УБИТ!!!"
+
+
+def _private_directory() -> Path:
+    # Digits and dashes only, so that the path reads back off the screen.
+    base = Path(tempfile.gettempdir())
+    for attempt in range(100):
+        path = base / f"bramur-e2e-{os.getpid()}-{attempt}"
+        try:
+            path.mkdir(mode=0o700)
+            return path
+        except FileExistsError:
+            continue
+    raise RuntimeError(f"cannot make a private directory in {base}")
+
+
+def _has_face(seen: str) -> bool:
+    return seen not in (SCENE, UNCLEAR)
+
+
+class PlayerStories(unittest.TestCase):
+    program: Path
+    face_writer: Path
+
+    def run(self, result=None):
+        # The directory outlives the cleanups, which end the processes, so a
+        # failed story can keep the game's output.
+        self.directory = _private_directory()
+        try:
+            result = result or self.defaultTestResult()
+            problems = len(result.failures) + len(result.errors)
+            super().run(result)
+            if len(result.failures) + len(result.errors) > problems:
+                self._keep_artefacts()
+            return result
+        finally:
+            shutil.rmtree(self.directory, ignore_errors=True)
+
+    def setUp(self):
+        self.server = XServer(self.directory)
+        self.addCleanup(self.server.stop)
+        self.server.start()
+        self.desktop = Desktop(self.server)
+
+    # The stories
+
+    def test_window_at_start_up(self):
+        self.start_game()
+        self.assertEqual(self.desktop.window_name(self.game.main_window), layout.TITLE)
+        geometry = self.game.geometry()
+        self.assertEqual((geometry.width, geometry.height), layout.CLIENT_SIZE)
+
+        shot = self.screen.shot()
+        for slot in layout.SLOTS:
+            with self.subTest(slot=slot):
+                self.assertEqual(self.screen.face_colours_in(slot, shot), set())
+        for area, caption in layout.CAPTIONS:
+            with self.subTest(caption=caption):
+                # Set in capitals of one height, most Cyrillic letters look
+                # the same in either case, and tesseract guesses.
+                self.assertEqual(self.screen.line(area, shot).casefold(), caption.casefold())
+        for area in (layout.SCORE, layout.SECONDS):
+            with self.subTest(number=area):
+                self.assertEqual(self.screen.number(area, shot), 0)
+
+    def test_enter_at_start_up_quits(self):
+        self.start_game()
+        self.desktop.focus(self.game.main_window)
+        self.desktop.press("Return")
+        code = wait_for(self.game.exit_code, QUIT_SECONDS, "the game to quit", lambda code: code is not None)
+        self.assertEqual(code, 0, self.game.log())
+
+    def test_tab_and_space_start_the_clock(self):
+        self.start_game()
+        self.desktop.focus(self.game.main_window)
+        self.desktop.press("Tab", "space")
+        first = wait_for(self.seconds, TICK_SECONDS, "the clock's first second", lambda s: s and s >= 1)
+        self.assertLessEqual(first, 2, "the clock started late or counted fast")
+        wait_for(self.seconds, TICK_SECONDS, "the clock's next second", lambda s: s and s > first)
+
+    def test_hit_a_face_then_stop(self):
+        self.start_game()
+        scene = self.screen.shot()
+        self.screen.click(START)
+        for attempt in range(1, HIT_ATTEMPTS + 1):
+            slot, face, shot = self.wait_for_ordinary_face()
+            self.assert_border_shows_scene(slot, shot, scene)
+            self.screen.click(layout.SLOTS[slot][0])
+            wait_for(lambda: self.screen.slot(slot, self.screen.shot()), TICK_SECONDS,
+                     f"{face} in {slot} to vanish", lambda seen: seen != face)
+            if self.hit_scored():
+                break
+            # Nothing scored, so the next spawn tick hid the face before the
+            # click came.
+            print(f"attempt {attempt}: {face} in {slot} went before the click", file=sys.stderr)
+        else:
+            self.fail(f"no hit scored in {HIT_ATTEMPTS} attempts")
+
+        self.screen.click(STOP)
+        wait_for(lambda: self.screen.line(layout.RECORD), TICK_SECONDS, "the record",
+                 lambda record: record == f"Рекорд: {HIT_POINTS}")
+        still = self.screen.pixels(layout.SECONDS, self.screen.shot())
+        holds_for(lambda: self.screen.pixels(layout.SECONDS, self.screen.shot()), STILL_SECONDS,
+                  "the clock to stand still", lambda seen: seen == still)
+
+    def test_special_figure_turns_and_expires(self):
+        self.start_game()
+        self.screen.click(START)
+        self.wait_for_special_figure()
+        wait_for(self.special_slot, COUNTDOWN_SECONDS, "the figure's second look",
+                 lambda seen: seen == layout.SPECIAL_SECOND_LOOK)
+        wait_for(lambda: self.screen.line(layout.VERDICT), COUNTDOWN_SECONDS, "the verdict",
+                 lambda verdict: verdict == VERDICT)
+
+        halted = self.screen.shot()
+        self.assertEqual(self.screen.slot(layout.SPECIAL_SLOT, halted), layout.SPECIAL_SECOND_LOOK)
+        self.assertEqual(self.screen.number(layout.COUNTDOWN, halted), 0)
+        still = self.clock_and_slots(halted)
+        holds_for(lambda: self.clock_and_slots(self.screen.shot()), STILL_SECONDS,
+                  "the clock and the slots to stand still", lambda seen: seen == still)
+
+    def test_missing_face_file_is_reported(self):
+        self.start_game(leave_out="f4.ico")
+        self.screen.click(START)
+        box = wait_for(self.game.other_windows, MISSING_FACE_SECONDS, "the error box")[0]
+        self.assertEqual(self.desktop.window_name(box), layout.TITLE)
+        expected = f'Cannot open file "{self.game.directory}/f4.ico". No such file or directory'
+        wait_for(lambda: self.screen.text_in_window(box), TICK_SECONDS, "the message in the box",
+                 lambda text: expected in text)
+
+        seconds = wait_for(self.seconds, TICK_SECONDS, "the seconds", lambda s: s is not None)
+        wait_for(self.seconds, 3 * TICK_SECONDS, "the clock to go on behind the box",
+                 lambda s: s is not None and s >= seconds + 2)
+        self.assertIn(box, self.game.other_windows())
+
+    def test_smaller_window_scrolls(self):
+        self.start_game()
+        whole = WindowReference(self.screen.shot(), self.game.geometry())
+        self.desktop.resize(self.game.main_window, *SMALL_SIZE)
+        bars = wait_for(lambda: self.scroll_bars(self.screen.shot(), whole), TICK_SECONDS,
+                        "scroll bars along the right and the bottom")
+        view = Rect(0, 0, SMALL_SIZE[0] - bars[0], SMALL_SIZE[1] - bars[1])
+
+        for wheel in (WHEEL_DOWN, WHEEL_RIGHT):
+            self.desktop.click(*self.screen.on_screen(view).centre, button=wheel)
+        wait_for(lambda: whole.offset_in(self.screen.shot(), view), TICK_SECONDS,
+                 "the wheel to scroll the scene up and left", lambda offset: offset and min(offset) > 0)
+
+        self.desktop.resize(self.game.main_window, *layout.CLIENT_SIZE)
+        wait_for(lambda: whole.offset_in(self.screen.shot(), Rect(0, 0, *layout.CLIENT_SIZE)), TICK_SECONDS,
+                 "the whole scene again, without scroll bars", lambda offset: offset == (0, 0))
+
+    # Steps of the stories
+
+    def start_game(self, leave_out: str = ""):
+        self.game = GameProgram(self.program, self.desktop, self.directory)
+        for face in FACES:
+            if face.file != leave_out:
+                face.write(self.face_writer, self.game.directory)
+        self.addCleanup(self.game.stop)
+        self.game.start()
+        self.screen = GameScreen(self.desktop, self.game)
+        caption_area, caption = layout.CAPTIONS[0]
+        wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
+                 lambda seen: seen == caption)
+
+    def seconds(self) -> int | None:
+        return self.screen.number(layout.SECONDS)
+
+    def hit_scored(self) -> bool:
+        try:
+            wait_for(lambda: self.screen.number(layout.SCORE), TICK_SECONDS, f"{HIT_POINTS} points",
+                     lambda score: score == HIT_POINTS)
+            return True
+        except AssertionError:
+            self.assertEqual(self.screen.number(layout.SCORE), 0, "a hit on a face scores 130 or nothing")
+            return False
+
+    def special_slot(self) -> str:
+        shot = self.screen.shot()
+        self.assert_spawn_rules(shot)
+        return self.screen.slot(layout.SPECIAL_SLOT, shot)
+
+    def wait_for_special_figure(self):
+        for _ in range(SPECIAL_ROUNDS - 1):
+            try:
+                wait_for(self.special_slot, SPECIAL_ROUND_SECONDS, "the special figure",
+                         lambda seen: seen == layout.SPECIAL_FIRST_LOOK)
+                return
+            except AssertionError:
+                self.screen.click(STOP)
+                self.screen.click(START)
+        wait_for(self.special_slot, SPECIAL_ROUND_SECONDS, "the special figure",
+                 lambda seen: seen == layout.SPECIAL_FIRST_LOOK)
+
+    def wait_for_ordinary_face(self) -> tuple[str, str, Screenshot]:
+        def ordinary_face():
+            shot = self.screen.shot()
+            self.assert_spawn_rules(shot)
+            return next(((slot, seen, shot) for slot, seen in self.screen.slots(shot).items()
+                         if slot in layout.ORDINARY_SLOTS and _has_face(seen)), None)
+        return wait_for(ordinary_face, FACE_SECONDS, "a face in an ordinary slot")
+
+    def assert_spawn_rules(self, shot: Screenshot):
+        slots = self.screen.slots(shot)
+        for slot, seen in slots.items():
+            if _has_face(seen):
+                self.assertIn(seen, layout.SLOTS[slot][1], f"{seen} in {slot}")
+        on_show = [slot for slot in layout.ORDINARY_SLOTS if _has_face(slots[slot])]
+        self.assertLessEqual(len(on_show), 1, f"more than one ordinary face on show: {slots}")
+
+    def assert_border_shows_scene(self, slot: str, shot: Screenshot, scene: Screenshot):
+        area = self.screen.on_screen(layout.SLOTS[slot][0]).shrunk_by(1)
+        right, bottom = area.x + area.width - 1, area.y + area.height - 1
+        for x, y in [(area.x, area.y), (area.centre[0], area.y), (right, area.centre[1]), (right, bottom)]:
+            self.assertEqual(shot.pixel(x, y), scene.pixel(x, y), f"the border of {slot} at ({x}, {y})")
+
+    def clock_and_slots(self, shot: Screenshot) -> tuple[bytes, dict[str, str]]:
+        return self.screen.pixels(layout.SECONDS, shot), self.screen.slots(shot)
+
+    def scroll_bars(self, shot: Screenshot, whole: WindowReference) -> tuple[int, int] | None:
+        """The thickness of the bars along the right and the bottom edge: the
+        window shows the scene unmoved up to them, and they are no scene."""
+        width, height = SMALL_SIZE
+        for bar in SCROLL_BAR_WIDTHS:
+            view = Rect(0, 0, width - bar, height - bar)
+            if (whole.shows_at(shot, view, 0, 0) and whole.changed_column(shot, view.width, view.height)
+                    and whole.changed_row(shot, view.height, view.width)):
+                return bar, bar
+        return None
+
+    def _keep_artefacts(self):
+        FAILURE_ARTEFACTS.mkdir(exist_ok=True)
+        story = self._testMethodName.removeprefix("test_")
+        desktop = getattr(self, "desktop", None)
+        if desktop and desktop.last_shot:
+            desktop.last_shot.save_ppm(FAILURE_ARTEFACTS / f"{story}.ppm")
+        for log in self.directory.glob("*.log"):
+            shutil.copy(log, FAILURE_ARTEFACTS / f"{story}-{log.name}")
+        print(f"the last screen and the logs are in {FAILURE_ARTEFACTS.resolve()}", file=sys.stderr)

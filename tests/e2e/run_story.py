@@ -1,0 +1,45 @@
+"""Tells one of the player's stories, or all of them:
+
+    run_story.py PROGRAM FACE_WRITER [STORY]
+
+PROGRAM is the built game, FACE_WRITER the helper that writes the stand-in
+faces, STORY the name of a test_ method in PlayerStories without "test_".
+"""
+
+import argparse
+import signal
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from player_stories import PlayerStories  # noqa: E402
+
+
+def _end_story(signal_number, _frame):
+    # Raised inside the story, so its cleanups end what it started.
+    raise SystemExit(f"ended by signal {signal_number}")
+
+
+def main() -> int:
+    signal.signal(signal.SIGTERM, _end_story)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("program", type=Path)
+    parser.add_argument("face_writer", type=Path)
+    parser.add_argument("story", nargs="?")
+    arguments = parser.parse_args()
+    PlayerStories.program = arguments.program.resolve()
+    PlayerStories.face_writer = arguments.face_writer.resolve()
+
+    loader = unittest.TestLoader()
+    if arguments.story:
+        suite = loader.loadTestsFromName(f"test_{arguments.story}", PlayerStories)
+    else:
+        suite = loader.loadTestsFromTestCase(PlayerStories)
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,77 @@
+"""Reads captions off the screen with tesseract."""
+
+import os
+import subprocess
+
+from rect import Rect
+from screenshot import Screenshot
+
+# Tesseract reads the game's bold captions well once they are large and
+# clean: scaled up smoothly, then light made white and dark black. Blocky
+# scaling made it take 5 for 6 and 3 for 9.
+SCALE = 4
+MARGIN = 16
+DARK_BELOW = 128
+WHITE, BLACK = 255, 0
+SINGLE_LINE = "7"
+BLOCK_OF_LINES = "6"
+OCR_SECONDS = 30
+
+
+def _luma(colour: tuple[int, int, int]) -> int:
+    red, green, blue = colour
+    return (299 * red + 587 * green + 114 * blue) // 1000
+
+
+class TextReader:
+    def __init__(self):
+        # One thread each: parallel stories share two cores with a build.
+        self.environment = dict(os.environ, OMP_THREAD_LIMIT="1")
+
+    def line(self, shot: Screenshot, area: Rect, language: str = "rus") -> str:
+        return " ".join(self._read(shot, area, ["-l", language, "--psm", SINGLE_LINE]).split())
+
+    def lines(self, shot: Screenshot, area: Rect, language: str = "eng") -> list[str]:
+        text = self._read(shot, area, ["-l", language, "--psm", BLOCK_OF_LINES])
+        return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
+
+    def number(self, shot: Screenshot, area: Rect) -> int | None:
+        # A digit whitelist makes tesseract drop some digits altogether.
+        text = self.line(shot, area)
+        return int(text) if text.isascii() and text.isdigit() else None
+
+    def _read(self, shot: Screenshot, area: Rect, options: list[str]) -> str:
+        result = subprocess.run(["tesseract", "stdin", "stdout", *options], input=self._bitmap(shot, area),
+                                capture_output=True, env=self.environment, timeout=OCR_SECONDS)
+        if result.returncode != 0:
+            raise RuntimeError(f"tesseract failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout.decode()
+
+    @staticmethod
+    def _bitmap(shot: Screenshot, area: Rect) -> bytes:
+        """The area as a scaled-up black and white PGM with a white margin."""
+        grey = [[_luma(colour) for colour in shot.row(y, area.x, area.width)]
+                for y in range(area.y, area.y + area.height)]
+        columns = [_neighbours(x, area.width) for x in range(area.width * SCALE)]
+        width = area.width * SCALE + 2 * MARGIN
+        blank_row = bytes([WHITE]) * width
+        rows = [blank_row] * MARGIN
+        for y in range(area.height * SCALE):
+            above, below, down = _neighbours(y, area.height)
+            inked = bytearray([WHITE]) * MARGIN
+            for left, right, across in columns:
+                top = grey[above][left] + (grey[above][right] - grey[above][left]) * across
+                bottom = grey[below][left] + (grey[below][right] - grey[below][left]) * across
+                inked.append(BLACK if top + (bottom - top) * down < DARK_BELOW else WHITE)
+            inked.extend([WHITE] * MARGIN)
+            rows.append(bytes(inked))
+        rows.extend([blank_row] * MARGIN)
+        return b"P5\n%d %d\n255\n" % (width, len(rows)) + b"".join(rows)
+
+
+def _neighbours(scaled: int, size: int) -> tuple[int, int, float]:
+    """The two source pixels a scaled-up pixel lies between, and how far
+    along from the first it is."""
+    position = min(max((scaled + 0.5) / SCALE - 0.5, 0.0), size - 1.0)
+    first = int(position)
+    return first, min(first + 1, size - 1), position - first
