@@ -73,6 +73,7 @@ public:
     void scriptDraws(std::initializer_list<int> rolls); // rolls 1..17
     void failLoadsOf(const std::string& fileName, const std::string& message);
     void failEnablingOf(Control timer);
+    std::size_t drawsLeft() const { return draws.size(); }
 
     // Observation
     bool isEnabled(Control timer) const { return timers.at(timer).enabled; }
