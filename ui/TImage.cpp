@@ -1,6 +1,7 @@
 #include "TImage.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
@@ -19,12 +20,18 @@ void TImage::setPicture(QImage picture)
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
     if (image.isNull())
         return;
+    // Clipped to a region of several rectangles, Qt draws the picture span
+    // by span and hands tall regions to a thread pool; a spawn tick's two
+    // slots cost more that way than copying each rectangle on its own.
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        painter.drawImage(dirty.topLeft(), image, dirty);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
