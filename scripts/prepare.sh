@@ -16,8 +16,8 @@ check_packages=(
 e2e_packages=(python3 xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
-# The benchmarks.
-bench_packages=(libbenchmark-dev)
+# The benchmarks, and what bench/measure.py runs them under.
+bench_packages=(libbenchmark-dev xvfb xdotool strace python3 libx11-6)
 
 ensure_packages() {
     local missing=() package
