@@ -87,7 +87,8 @@ int main(int argc, char* argv[])
         return 1;
 
     for (const Seed& seed : seeds()) {
-        if (!writeFile(icons.filePath(QString::fromLatin1(seed.name) + QStringLiteral(".ico")), IconWriter::write(seed.entries)))
+        const QString fileName = QString::fromLatin1(seed.name) + QStringLiteral(".ico");
+        if (!writeFile(icons.filePath(fileName), IconWriter::write(seed.entries)))
             return 1;
     }
     // ImageMagick picks the depth of its icons from the picture's colours.

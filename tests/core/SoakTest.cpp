@@ -31,10 +31,12 @@ struct WeightedMove {
 // What a player does, and how often, while a round runs and while it does
 // not. A tick while nothing runs is the player taking a moment.
 constexpr std::array<WeightedMove, 6> whileRunning{{
-    {Move::Tick, 80}, {Move::HitATarget, 12}, {Move::ClickASlot, 4}, {Move::Start, 2}, {Move::Pause, 1}, {Move::Stop, 1},
+    {Move::Tick, 80}, {Move::HitATarget, 12}, {Move::ClickASlot, 4},
+    {Move::Start, 2}, {Move::Pause, 1}, {Move::Stop, 1},
 }};
 constexpr std::array<WeightedMove, 6> whileHalted{{
-    {Move::Tick, 3}, {Move::HitATarget, 2}, {Move::ClickASlot, 1}, {Move::Start, 6}, {Move::Pause, 1}, {Move::Stop, 1},
+    {Move::Tick, 3}, {Move::HitATarget, 2}, {Move::ClickASlot, 1},
+    {Move::Start, 6}, {Move::Pause, 1}, {Move::Stop, 1},
 }};
 
 constexpr std::array<Control, 5> targetSlots{
@@ -92,6 +94,12 @@ protected:
         return {weights.begin(), weights.end()};
     }
 
+    template<typename Slots>
+    Control anyOf(const Slots& slots)
+    {
+        return slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(random)];
+    }
+
     Move nextMove()
     {
         if (window.isEnabled(Control::Timer1))
@@ -107,7 +115,7 @@ protected:
         case Move::HitATarget:
             return hitATarget();
         case Move::ClickASlot:
-            return window.click(targetSlots[std::uniform_int_distribution<std::size_t>(0, targetSlots.size() - 1)(random)]);
+            return window.click(anyOf(targetSlots));
         case Move::Start:
             return start();
         case Move::Pause:
@@ -147,7 +155,7 @@ protected:
         }
         if (shown.empty())
             return;
-        window.click(shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random)]);
+        window.click(anyOf(shown));
         ++tally.hits;
     }
 
@@ -160,7 +168,8 @@ protected:
         if (window.isEnabled(Control::Timer1) != window.isEnabled(Control::Timer2))
             return ::testing::AssertionFailure() << "spawn timer and clock disagree";
         if (window.caption(Control::Label1) != numberText(state.Score))
-            return ::testing::AssertionFailure() << "score " << state.Score << " shown as " << window.caption(Control::Label1);
+            return ::testing::AssertionFailure() << "score " << state.Score << " shown as "
+                                                 << window.caption(Control::Label1);
         if (window.caption(Control::Label2) != numberText(state.ElapsedSeconds))
             return ::testing::AssertionFailure() << "seconds " << state.ElapsedSeconds << " shown as "
                                                  << window.caption(Control::Label2);
@@ -195,7 +204,8 @@ TEST_P(SoakPlay, RulesHoldAfterEveryEventForHours)
     for (std::int64_t event = 1; window.now < hoursOfPlay * hour; ++event) {
         const Move move = nextMove();
         play(move);
-        ASSERT_TRUE(rulesHold()) << "after event " << event << " (" << moveNames[std::size_t(move)] << ") at " << window.now << " ms";
+        ASSERT_TRUE(rulesHold()) << "after event " << event << " (" << moveNames[std::size_t(move)] << ") at "
+                                 << window.now << " ms";
     }
 
     // The run was play, not an idle window.

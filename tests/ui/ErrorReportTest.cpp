@@ -1,9 +1,15 @@
 #include "ErrorReport.h"
 #include "FormFixture.h"
+#include "HeapProbe.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <functional>
 
 namespace bramur::test {
 namespace {
@@ -102,6 +108,86 @@ TEST_F(GameBehindAReport, TimersTickAndClicksAreHeldWhileTheBoxIsOpen)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return checked; }, 10000));
     form->Button3Click(Control::Button3);
+}
+
+// Every spawn tick brings a face whose file is missing: the rolls go round
+// the sixteen ordinary rows, and no face file is left.
+class ErrorStorm : public FormFixture {
+protected:
+    static constexpr int ordinaryRolls = 16;
+
+    ErrorStorm()
+    {
+        form = std::make_unique<TForm1>(state, [this](const QString& message) { report.report(message); },
+            [this] { return drawsMade++ % ordinaryRolls; });
+        for (const char* face : {"f1.ico", "f2.ico", "f5.ico", "f4.ico"})
+            QFile::remove(path(QString::fromLatin1(face)));
+    }
+
+    ErrorReport report;
+    int drawsMade = 0;
+};
+
+// Runs the event loop until `done` holds. QTest::qWaitFor sleeps between
+// rounds of events, and a 1 ms timer would tick once in ten meanwhile.
+bool runEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(0);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+int messageBoxesOpen()
+{
+    int boxes = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        boxes += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible();
+    return boxes;
+}
+
+TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
+{
+    // Ten minutes of spawn ticks at the fastest interval, run on a 1 ms timer.
+    constexpr int ticksInTenMinutes = 10 * 60 * 1000 / int(Game::fastestSpawnInterval);
+    // Well below what keeping one message per error would take.
+    constexpr std::ptrdiff_t heapGrowthAllowed = 64 * 1024;
+    struct Checkpoint {
+        int errors;
+        bool reached = false;
+        std::size_t heapBytes = 0;
+    };
+    std::array<Checkpoint, 3> checkpoints{{{100}, {1000}, {ticksInTenMinutes}}};
+    int boxesAtTheEnd = 0;
+
+    showForm();
+    form->Button2Click(Control::Button2);
+    form->setTimerInterval(Control::Timer1, 1);
+    whenTheBoxIsOpen(report, [&](QMessageBox&) {
+        for (Checkpoint& checkpoint : checkpoints) {
+            const auto folded = [&] { return report.errorsSinceOpened() >= checkpoint.errors; };
+            checkpoint.reached = runEventsUntil(folded, std::chrono::seconds(15));
+            checkpoint.heapBytes = HeapProbe::bytesInUse();
+            if (!checkpoint.reached)
+                break;
+        }
+        boxesAtTheEnd = messageBoxesOpen();
+        // The storm ends while the box is open, or the next error would open another.
+        form->Button3Click(Control::Button3);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->timer(Control::Timer1)->enabled() && !report.isOpen(); }, 50000));
+
+    for (const Checkpoint& checkpoint : checkpoints)
+        EXPECT_TRUE(checkpoint.reached) << checkpoint.errors << " errors";
+    EXPECT_EQ(boxesAtTheEnd, 1);
+    EXPECT_LT(std::ptrdiff_t(checkpoints[1].heapBytes) - std::ptrdiff_t(checkpoints[0].heapBytes), heapGrowthAllowed)
+        << "from the 100th error to the 1000th";
 }
 
 } // namespace
