@@ -1,5 +1,7 @@
 """The game's window as the screen shows it: captions, faces, buttons."""
 
+import hashlib
+
 from desktop import Desktop
 from face import BORDER, face_showing
 from game_program import GameProgram
@@ -32,11 +34,13 @@ class GameScreen:
     def number(self, area: Rect, shot: Screenshot | None = None) -> int | None:
         return self.reader.number(shot or self.shot(), self.on_screen(area))
 
-    def pixels(self, area: Rect, shot: Screenshot) -> bytes:
-        """The area's pixels as stored, to tell whether anything changed."""
+    def fingerprint(self, area: Rect, shot: Screenshot) -> str:
+        """A digest of the area's pixels: equal while nothing there changes."""
         screen_area = self.on_screen(area)
-        return b"".join(shot.raw_row(y, screen_area.x, screen_area.width)
-                        for y in range(screen_area.y, screen_area.y + screen_area.height))
+        digest = hashlib.sha1()
+        for y in range(screen_area.y, screen_area.y + screen_area.height):
+            digest.update(shot.raw_row(y, screen_area.x, screen_area.width))
+        return digest.hexdigest()
 
     def text_in_window(self, window: str) -> str:
         """All the text in another window, such as a message box, in one line."""

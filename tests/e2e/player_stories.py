@@ -142,9 +142,9 @@ class PlayerStories(unittest.TestCase):
         self.screen.click(STOP)
         wait_for(lambda: self.screen.line(layout.RECORD), TICK_SECONDS, "the record",
                  lambda record: record == f"Рекорд: {HIT_POINTS}")
-        still = self.screen.pixels(layout.SECONDS, self.screen.shot())
-        holds_for(lambda: self.screen.pixels(layout.SECONDS, self.screen.shot()), STILL_SECONDS,
-                  "the clock to stand still", lambda seen: seen == still)
+        still = self.clock(self.screen.shot())
+        holds_for(lambda: self.clock(self.screen.shot()), STILL_SECONDS,
+                  f"the clock to stand still at {still}", lambda seen: seen == still)
 
     def test_special_figure_turns_and_expires(self):
         self.start_game()
@@ -160,7 +160,7 @@ class PlayerStories(unittest.TestCase):
         self.assertEqual(self.screen.number(layout.COUNTDOWN, halted), 0)
         still = self.clock_and_slots(halted)
         holds_for(lambda: self.clock_and_slots(self.screen.shot()), STILL_SECONDS,
-                  "the clock and the slots to stand still", lambda seen: seen == still)
+                  f"the clock and the slots to stand still at {still}", lambda seen: seen == still)
 
     def test_missing_face_file_is_reported(self):
         self.start_game(leave_out="f4.ico")
@@ -258,8 +258,12 @@ class PlayerStories(unittest.TestCase):
         for x, y in [(area.x, area.y), (area.centre[0], area.y), (right, area.centre[1]), (right, bottom)]:
             self.assertEqual(shot.pixel(x, y), scene.pixel(x, y), f"the border of {slot} at ({x}, {y})")
 
-    def clock_and_slots(self, shot: Screenshot) -> tuple[bytes, dict[str, str]]:
-        return self.screen.pixels(layout.SECONDS, shot), self.screen.slots(shot)
+    def clock(self, shot: Screenshot) -> tuple[str, str]:
+        """What the seconds read, and a fingerprint that shows any change."""
+        return self.screen.line(layout.SECONDS, shot), self.screen.fingerprint(layout.SECONDS, shot)
+
+    def clock_and_slots(self, shot: Screenshot) -> tuple[tuple[str, str], dict[str, str]]:
+        return self.clock(shot), self.screen.slots(shot)
 
     def scroll_bars(self, shot: Screenshot, whole: WindowReference) -> tuple[int, int] | None:
         """The thickness of the bars along the right and the bottom edge: the
