@@ -102,8 +102,8 @@ class PlayerStories(unittest.TestCase):
                 # Set in capitals of one height, most Cyrillic letters look
                 # the same in either case, and tesseract guesses.
                 self.assertEqual(self.screen.line(area, shot).casefold(), caption.casefold())
-        for area in (layout.SCORE, layout.SECONDS):
-            with self.subTest(number=area):
+        for name, area in (("score", layout.SCORE), ("seconds", layout.SECONDS)):
+            with self.subTest(number=name):
                 self.assertEqual(self.screen.number(area, shot), 0)
 
     def test_enter_at_start_up_quits(self):
