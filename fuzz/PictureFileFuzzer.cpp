@@ -44,13 +44,6 @@ const QTemporaryDir& fuzzingFolder()
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // libpng's complaints about broken streams are expected by the thousand.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const InFolder inFolder(fuzzingFolder().path());

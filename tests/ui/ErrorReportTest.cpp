@@ -3,6 +3,7 @@
 #include "HeapProbe.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -128,18 +129,18 @@ protected:
     int drawsMade = 0;
 };
 
-// Runs the event loop until `done` holds. QTest::qWaitFor sleeps between
-// rounds of events, and a 1 ms timer would tick once in ten meanwhile.
-bool runEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+// Runs the event loop until `done` holds or the deadline passes.
+// QTest::qWaitFor sleeps between rounds of events, and a 1 ms timer would
+// tick once in ten meanwhile.
+bool runEventsUntil(const std::function<bool()>& done, QDeadlineTimer deadline)
 {
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
+        if (done() || deadline.hasExpired())
             loop.quit();
     });
     check.start(0);
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
     loop.exec();
     return done();
 }
@@ -165,6 +166,9 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
     };
     std::array<Checkpoint, 3> checkpoints{{{100}, {1000}, {ticksInTenMinutes}}};
     int boxesAtTheEnd = 0;
+    // Each error lays the box out anew, some milliseconds apiece: the storm
+    // takes seconds, and many more on a busy machine under the sanitizers.
+    const QDeadlineTimer deadline(std::chrono::seconds(45));
 
     showForm();
     form->Button2Click(Control::Button2);
@@ -172,7 +176,7 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
     whenTheBoxIsOpen(report, [&](QMessageBox&) {
         for (Checkpoint& checkpoint : checkpoints) {
             const auto folded = [&] { return report.errorsSinceOpened() >= checkpoint.errors; };
-            checkpoint.reached = runEventsUntil(folded, std::chrono::seconds(15));
+            checkpoint.reached = runEventsUntil(folded, deadline);
             checkpoint.heapBytes = HeapProbe::bytesInUse();
             if (!checkpoint.reached)
                 break;
@@ -181,7 +185,7 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
         // The storm ends while the box is open, or the next error would open another.
         form->Button3Click(Control::Button3);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->timer(Control::Timer1)->enabled() && !report.isOpen(); }, 50000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->timer(Control::Timer1)->enabled() && !report.isOpen(); }, 5000));
 
     for (const Checkpoint& checkpoint : checkpoints)
         EXPECT_TRUE(checkpoint.reached) << checkpoint.errors << " errors";
