@@ -1,6 +1,7 @@
 #include "HeapProbe.h"
 
 #include <atomic>
+#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BRAMUR_ADDRESS_SANITIZER 1
@@ -11,7 +12,12 @@
 #endif
 
 #ifdef BRAMUR_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocator interface, which GCC has no header for.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+std::size_t __sanitizer_get_current_allocated_bytes();
+}
 #else
 #include <malloc.h>
 #endif
