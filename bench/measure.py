@@ -2,7 +2,7 @@
 """Measures the game against the bare window, side by side, under a private
 X server, and checks the results against the performance budgets.
 
-    bench/measure.py [--build DIR] [--quick]
+    bench/measure.py [--build DIR] [--quick] [--save FILE]
 
 DIR is the build directory (default: build). It takes about five minutes;
 --quick shortens every phase to see that the script works. How each figure
@@ -154,32 +154,34 @@ def gone(screen, looks):
 
 def first_frame(program, display, screen, looks):
     """Milliseconds from starting the process to its whole window shown as
-    it settles, and the peak memory once it is shown."""
+    it settles; the CPU time it used to get there, which a busy machine
+    disturbs less; and its peak memory once shown."""
     started = time.perf_counter()
     process = launch(program, display)
     try:
         def painted():
             return (looks.shown(screen, FIRST_FRAME_SENTINELS) and looks.shown(screen, (CLIENT,)))
         shown = wait_until(painted, 20, program.name + "'s first frame")
+        meter = ProcessMeter(process.pid)
+        cpu_ns = meter.cpu_ns()
         time.sleep(0.3)
-        peak = ProcessMeter(process.pid).peak_memory_kb()
+        peak = meter.peak_memory_kb()
     finally:
         stop(process)
     wait_until(gone(screen, looks), 5, program.name + "'s window to close")
-    return (shown - started) * 1000, peak
+    return {"start_ms": (shown - started) * 1000, "start_cpu_ms": cpu_ns / 1e6, "peak_kb": peak}
 
 
 def measure_start(programs, display, runs):
     """Alternates the programs run by run, so a busy spell of the machine
     hits both alike."""
-    results = {program.name: {"start_ms": [], "peak_kb": []} for program in programs}
+    results = {program.name: {"start_ms": [], "start_cpu_ms": [], "peak_kb": []} for program in programs}
     views = {program.name: settled_looks(program, display) for program in programs}
     for _ in range(runs):
         for program in programs:
             screen, looks = views[program.name]
-            start_ms, peak_kb = first_frame(program, display, screen, looks)
-            results[program.name]["start_ms"].append(start_ms)
-            results[program.name]["peak_kb"].append(peak_kb)
+            for key, value in first_frame(program, display, screen, looks).items():
+                results[program.name][key].append(value)
     return results, views
 
 
@@ -268,7 +270,8 @@ def measure_round(program, display, screen, looks, seconds):
         stop(process)
     wait_until(gone(screen, looks), 5, program.name + "'s window to close")
     return {"cpu_ms": (after["cpu_ns"] - before["cpu_ns"]) / 1e6, "ticks_cpu_ms": after["ticks_ms"] - before["ticks_ms"],
-            "clock_ticks": clock_ticks, "figure_hits": figure_hits, "peak_kb": peak}
+            "clock_ticks": clock_ticks, "figure_hits": figure_hits, "peak_kb": peak,
+            "all_wakeups": after["all_wakeups"] - before["all_wakeups"]}
 
 
 class BusyLoad:
@@ -372,7 +375,8 @@ def icon_load_us(bench):
     for row in json.loads(output)["benchmarks"]:
         if row.get("aggregate_name") == "median":
             scale = {"ns": 1e-3, "us": 1, "ms": 1e3}[row["time_unit"]]
-            return row["real_time"] * scale
+            # CPU time: a load of a busy machine's other work leaves it be.
+            return row["cpu_time"] * scale
     raise RuntimeError("no median in the benchmark's output")
 
 
@@ -450,17 +454,24 @@ def report(starts, halted, running, quiet_ticks, loaded_ticks, icon_us, idle, pl
     runs = len(starts["game"]["start_ms"])
     per_minute = running["cpu_ms"] * 60 / playing
 
+    paired = statistics.median(game / bare for game, bare in zip(starts["game"]["start_ms"],
+                                                                 starts["bare window"]["start_ms"]))
+    game_cpu = statistics.median(starts["game"]["start_cpu_ms"])
+    bare_cpu = statistics.median(starts["bare window"]["start_cpu_ms"])
     print(f"Start-up to first frame, median of {runs}: game {game_start:.1f} ms, bare window {bare_start:.1f} ms, "
-          f"ratio {game_start / bare_start:.3f}")
+          f"ratio {game_start / bare_start:.3f} (median of paired ratios {paired:.3f})")
     for name in ("game", "bare window"):
-        print(f"    {name}: " + " ".join(f"{ms:.0f}" for ms in sorted(starts[name]["start_ms"])))
+        print(f"    {name}: " + " ".join(f"{ms:.0f}" for ms in starts[name]["start_ms"]))
+    print(f"    CPU time to the first frame, median: game {game_cpu:.1f} ms, bare window {bare_cpu:.1f} ms, "
+          f"ratio {game_cpu / bare_cpu:.3f}")
     print(f"Peak memory (VmHWM): game {game_peak / 1024:.1f} MiB, bare window {bare_peak / 1024:.1f} MiB, "
           f"ratio {game_peak / bare_peak:.3f}")
     for name, used in halted.items():
         print(f"Halted, {idle} s, {name}: {used['cpu_ms']:.2f} ms CPU ({used['ticks_cpu_ms']:.0f} ms in 10 ms ticks), "
               f"main thread woken {used['main_wakeups']} times, all threads {used['all_wakeups']}")
     print(f"Running round, {playing} s: {running['cpu_ms']:.1f} ms CPU ({running['ticks_cpu_ms']:.0f} ms in 10 ms "
-          f"ticks), {per_minute:.1f} ms a minute; {running['clock_ticks']} clock ticks seen, "
+          f"ticks), {per_minute:.1f} ms a minute; threads woken {running['all_wakeups']} times; "
+          f"{running['clock_ticks']} clock ticks seen, "
           f"special figure hit {running['figure_hits']} times")
     quiet_median, quiet_worst, quiet_text = clock_summary(quiet_ticks)
     loaded_median, loaded_worst, loaded_text = clock_summary(loaded_ticks)
@@ -468,7 +479,7 @@ def report(starts, halted, running, quiet_ticks, loaded_ticks, icon_us, idle, pl
     print("    " + spawn_summary(quiet_ticks))
     print("Ticks, both cores loaded: " + loaded_text)
     print("    " + spawn_summary(loaded_ticks))
-    print(f"Icon load, 65x65 at 8 bpp, median of 10: {icon_us:.1f} us")
+    print(f"Icon load, 65x65 at 8 bpp, median of 10 (CPU time): {icon_us:.1f} us")
 
     # A timer of ours wakes the main thread at least every 1.2 s.
     timer_wakeups = idle * 1000 // SLOWEST_TIMER_MS
@@ -478,7 +489,8 @@ def report(starts, halted, running, quiet_ticks, loaded_ticks, icon_us, idle, pl
         (f"halted: no armed timer of ours (main thread woken fewer than {timer_wakeups} times in {idle} s)",
          halted["game"]["main_wakeups"] < timer_wakeups),
         ("halted: <= 5 ms CPU in 30 s", halted["game"]["cpu_ms"] * 30 / idle <= 5),
-        ("running round: <= 150 ms CPU a minute", per_minute <= 150),
+        # A round that stopped early would pass on too few ticks.
+        ("running round: <= 150 ms CPU a minute", per_minute <= 150 and running["clock_ticks"] >= playing - 2),
         ("clock ticks, both cores loaded: <= 5 ms off at the median",
          loaded_median is not None and loaded_median <= 5),
         ("clock ticks, both cores loaded: <= 16 ms off at worst", loaded_worst is not None and loaded_worst <= 16),
