@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 QFont fontOf(const bramur::FontSpec& spec)

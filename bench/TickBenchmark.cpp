@@ -1,66 +1,12 @@
 #include "Control.h"
-#include "FaceFiles.h"
-#include "GameState.h"
-#include "TForm1.h"
+#include "ShownForm.h"
 #include "TImage.h"
-#include "TTimer.h"
-
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
-
-#include <array>
-#include <cstddef>
-#include <stdexcept>
-#include <string>
 
 namespace bramur::bench {
 
 namespace {
-
-// Draws that put every face into every slot in turn, the special figure
-// included; each tick changes what the window shows.
-constexpr std::array<int, 17> cycledDraws{0, 5, 10, 15, 4, 9, 14, 3, 8, 13, 2, 7, 12, 1, 6, 11, 16};
-
-// The real window, shown on the headless platform, over its own state.
-// An error a handler reports is kept, so the benchmark can fail with it.
-class ShownForm {
-public:
-    ShownForm()
-        : form(state, [this](const QString& message) { failure = message.toStdString(); },
-               [this] { return cycledDraws[next++ % cycledDraws.size()]; })
-    {
-        form.show();
-        // Nothing is painted before the platform reports the window exposed.
-        for (int round = 0; round < maxExposeRounds && !isExposed(); ++round)
-            QCoreApplication::processEvents();
-        if (!isExposed())
-            throw std::runtime_error("the window was never exposed");
-        paintPending();
-    }
-
-    void tick(Control timer) { emit form.timer(timer)->timeout(); }
-
-    // What the event loop does after a handler: the window paints what the
-    // handler made dirty. Timers are left alone so no extra tick comes in.
-    static void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
-
-    TForm1& window() { return form; }
-    const std::string& reportedError() const { return failure; }
-
-private:
-    static constexpr int maxExposeRounds = 100;
-
-    bool isExposed() const { return form.windowHandle() && form.windowHandle()->isExposed(); }
-
-    FaceFiles faces;
-    GameState state{};
-    std::size_t next = 0;
-    std::string failure;
-    TForm1 form;
-};
 
 void failOnReportedError(benchmark::State& state, const ShownForm& shown)
 {
