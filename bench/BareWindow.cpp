@@ -14,18 +14,18 @@
 
 namespace {
 
-QFont fontOf(const bramur::FontSpec& spec)
+QFont fontOf(const bramur::FontSpec& settings)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.weight);
+    QFont font(QString::fromLatin1(settings.family));
+    font.setPixelSize(settings.pixelSize);
+    font.setWeight(settings.weight);
     return font;
 }
 
-void applyText(QWidget* widget, const bramur::ControlSpec& spec)
+void applyText(QWidget* widget, const bramur::ControlSpec& row)
 {
-    widget->setFont(fontOf(*spec.font));
-    if (spec.blackText) {
+    widget->setFont(fontOf(*row.font));
+    if (row.blackText) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         palette.setColor(QPalette::ButtonText, Qt::black);
@@ -33,28 +33,28 @@ void applyText(QWidget* widget, const bramur::ControlSpec& spec)
     }
 }
 
-QWidget* makeControl(const bramur::ControlSpec& spec, QWidget* window)
+QWidget* makeControl(const bramur::ControlSpec& row, QWidget* window)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case bramur::ControlKind::Picture: {
-        if (spec.control != bramur::Control::Image1)
+        if (row.control != bramur::Control::Image1)
             return nullptr; // the empty slots draw nothing
         auto* scene = new QLabel(window);
         scene->setPixmap(QPixmap(QStringLiteral(":/scene.jpg")));
-        scene->setGeometry(spec.geometry);
+        scene->setGeometry(row.geometry);
         return scene;
     }
     case bramur::ControlKind::Label: {
-        auto* label = new QLabel(QString::fromUtf8(spec.caption), window);
-        applyText(label, spec);
-        label->move(spec.geometry.topLeft());
+        auto* label = new QLabel(QString::fromUtf8(row.caption), window);
+        applyText(label, row);
+        label->move(row.geometry.topLeft());
         label->adjustSize();
         return label;
     }
     case bramur::ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), window);
-        applyText(button, spec);
-        button->setGeometry(spec.geometry);
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), window);
+        applyText(button, row);
+        button->setGeometry(row.geometry);
         return button;
     }
     case bramur::ControlKind::Timer:
@@ -75,8 +75,8 @@ int main(int argc, char* argv[])
     window.resize(800, 600);
     window.move(15, 105);
     std::array<QWidget*, bramur::controlCount> controls{};
-    for (const bramur::ControlSpec& spec : bramur::controlRoster)
-        controls[static_cast<std::size_t>(spec.control)] = makeControl(spec, &window);
+    for (const bramur::ControlSpec& row : bramur::controlRoster)
+        controls[static_cast<std::size_t>(row.control)] = makeControl(row, &window);
     controls[static_cast<std::size_t>(bramur::tabOrder.front())]->setFocus();
 
     window.show();
