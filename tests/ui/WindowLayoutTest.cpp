@@ -55,8 +55,9 @@ TEST_F(WindowLayout, ControlsStandInStackingOrderWithTheirPlacesAndCaptions)
         } else {
             EXPECT_EQ(widget->geometry(), expected.geometry);
         }
-        if (auto* button = qobject_cast<const TButton*>(widget))
+        if (auto* button = qobject_cast<const TButton*>(widget)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(expected.caption));
+        }
     }
 }
 
