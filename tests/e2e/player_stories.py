@@ -31,6 +31,8 @@ SPECIAL_ROUNDS = 4
 COUNTDOWN_SECONDS = 40
 # f4 comes with 4 draws in 17.
 MISSING_FACE_SECONDS = 60
+# A box may speak of f3.ico, also left out, instead: one in five does.
+MISSING_FACE_ATTEMPTS = 4
 # Long enough for a running clock to show a new second.
 STILL_SECONDS = 3
 HIT_POINTS = 130
@@ -163,18 +165,11 @@ class PlayerStories(unittest.TestCase):
                   f"the clock and the slots to stand still at {still}", lambda seen: seen == still)
 
     def test_missing_face_file_is_reported(self):
-        self.start_game(leave_out="f4.ico")
-        self.screen.click(START)
-        box = wait_for(self.game.other_windows, MISSING_FACE_SECONDS, "the error box")[0]
-        self.assertEqual(self.desktop.window_name(box), layout.TITLE)
-        expected = f'Cannot open file "{self.game.directory}/f4.ico". No such file or directory'
-        wait_for(lambda: self.screen.text_in_window(box), TICK_SECONDS, "the message in the box",
-                 lambda text: expected in text)
-
-        seconds = wait_for(self.seconds, TICK_SECONDS, "the seconds", lambda s: s is not None)
-        wait_for(self.seconds, 3 * TICK_SECONDS, "the clock to go on behind the box",
-                 lambda s: s is not None and s >= seconds + 2)
-        self.assertIn(box, self.game.other_windows())
+        # Each attempt in a folder of its own, named in digits that read back well.
+        for attempt in range(MISSING_FACE_ATTEMPTS):
+            if self.box_over_a_running_clock(self.directory / str(attempt + 1)):
+                return
+        self.fail("every error box spoke of f3.ico")
 
     def test_smaller_window_scrolls(self):
         self.start_game()
@@ -195,10 +190,10 @@ class PlayerStories(unittest.TestCase):
 
     # Steps of the stories
 
-    def start_game(self, leave_out: str = ""):
-        self.game = GameProgram(self.program, self.desktop, self.directory)
+    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None):
+        self.game = GameProgram(self.program, self.desktop, home or self.directory)
         for face in FACES:
-            if face.file != leave_out:
+            if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)
         self.addCleanup(self.game.stop)
         self.game.start()
@@ -206,6 +201,28 @@ class PlayerStories(unittest.TestCase):
         caption_area, caption = layout.CAPTIONS[0]
         wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
                  lambda seen: seen == caption)
+
+    def box_over_a_running_clock(self, home: Path) -> bool:
+        """The box for the missing f4.ico, with the clock going on behind it.
+        f3.ico is missing too, so that no special figure can end the round
+        behind the box; False when the first box spoke of it instead."""
+        home.mkdir()
+        self.start_game(leave_out={"f4.ico", "f3.ico"}, home=home)
+        self.screen.click(START)
+        box = wait_for(self.game.other_windows, MISSING_FACE_SECONDS, "the error box")[0]
+        self.assertEqual(self.desktop.window_name(box), layout.TITLE)
+        expected = f'Cannot open file "{self.game.directory}/f4.ico". No such file or directory'
+        text = wait_for(lambda: self.screen.text_in_window(box), TICK_SECONDS, "the message in the box",
+                        lambda text: expected in text or "game/f3" in text)
+        if expected not in text:
+            self.game.stop()
+            return False
+
+        seconds = wait_for(self.seconds, TICK_SECONDS, "the seconds", lambda s: s is not None)
+        wait_for(self.seconds, 3 * TICK_SECONDS, "the clock to go on behind the box",
+                 lambda s: s is not None and s >= seconds + 2)
+        self.assertIn(box, self.game.other_windows())
+        return True
 
     def seconds(self) -> int | None:
         return self.screen.number(layout.SECONDS)
