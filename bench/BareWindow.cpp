@@ -14,25 +14,6 @@
 
 namespace {
 
-QFont fontOf(const bramur::FontSpec& settings)
-{
-    QFont font(QString::fromLatin1(settings.family));
-    font.setPixelSize(settings.pixelSize);
-    font.setWeight(settings.weight);
-    return font;
-}
-
-void applyText(QWidget* widget, const bramur::ControlSpec& row)
-{
-    widget->setFont(fontOf(*row.font));
-    if (row.blackText) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        widget->setPalette(palette);
-    }
-}
-
 QWidget* makeControl(const bramur::ControlSpec& row, QWidget* window)
 {
     switch (row.kind) {
@@ -46,14 +27,14 @@ QWidget* makeControl(const bramur::ControlSpec& row, QWidget* window)
     }
     case bramur::ControlKind::Label: {
         auto* label = new QLabel(QString::fromUtf8(row.caption), window);
-        applyText(label, row);
+        bramur::applyTextSettings(label, row);
         label->move(row.geometry.topLeft());
         label->adjustSize();
         return label;
     }
     case bramur::ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(row.caption), window);
-        applyText(button, row);
+        bramur::applyTextSettings(button, row);
         button->setGeometry(row.geometry);
         return button;
     }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRect>
 
+class QWidget;
+
 #include <array>
 #include <cstdint>
 
@@ -63,6 +65,9 @@ inline const std::array<ControlSpec, controlCount> controlRoster{{
     {Control::Timer2, ControlKind::Timer, {}, false, "", nullptr, false, {}, 1000},
     {Control::Timer4, ControlKind::Timer, {}, false, "", nullptr, false, {}, 1000},
 }};
+
+// Gives a label or a button the font and text colour of its row.
+void applyTextSettings(QWidget* widget, const ControlSpec& row);
 
 // The buttons in their focus order.
 inline constexpr std::array<Control, 4> tabOrder{Control::Button1, Control::Button2, Control::Button3, Control::Button4};

@@ -36,25 +36,6 @@ const std::array<EventBinding, 12> eventBindings{{
     {Control::Timer4, &TForm1::Timer4Timer},
 }};
 
-QFont fontOf(const FontSpec& settings)
-{
-    QFont font(QString::fromLatin1(settings.family));
-    font.setPixelSize(settings.pixelSize);
-    font.setWeight(settings.weight);
-    return font;
-}
-
-void applyText(QWidget* widget, const ControlSpec& row)
-{
-    widget->setFont(fontOf(*row.font));
-    if (row.blackText) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        widget->setPalette(palette);
-    }
-}
-
 } // namespace
 
 TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
@@ -97,7 +78,7 @@ void TForm1::buildControls()
             auto* label = new TLabel(client);
             label->move(row.geometry.topLeft());
             label->setAlignment(Qt::AlignLeft | row.textLayout);
-            applyText(label, row);
+            applyTextSettings(label, row);
             label->setCaption(QString::fromUtf8(row.caption));
             control = label;
             break;
@@ -105,7 +86,7 @@ void TForm1::buildControls()
         case ControlKind::Button: {
             auto* button = new TButton(client);
             button->setGeometry(row.geometry);
-            applyText(button, row);
+            applyTextSettings(button, row);
             button->setText(QString::fromUtf8(row.caption));
             control = button;
             break;
