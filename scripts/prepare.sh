@@ -33,9 +33,14 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures build/ with the given extra options; warnings are errors in CI.
+# Configures a build folder (build/ unless BUILD_DIR says otherwise) with
+# the given extra options; warnings are errors in CI.
 configure_project() {
     local werror=OFF
     [ "${CI:-}" = true ] && werror=ON
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAMUR_WERROR="$werror" "$@" >/dev/null
+    cmake -S . -B "${BUILD_DIR:-build}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAMUR_WERROR="$werror" \
+        "$@" >/dev/null
 }
+
+# What ./play configures: the game alone, which needs only the play packages.
+play_options=(-DBUILD_TESTING=OFF)
