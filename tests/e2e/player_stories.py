@@ -12,6 +12,7 @@ from desktop import WHEEL_DOWN, WHEEL_RIGHT, Desktop
 from face import FACES
 from game_program import GameProgram
 from game_screen import SCENE, UNCLEAR, GameScreen
+from ocr_form import ocr_form, ocr_pattern
 from rect import Rect
 from screenshot import Screenshot
 from waiting import holds_for, wait_for
@@ -29,10 +30,12 @@ SPECIAL_ROUND_SECONDS = 45
 SPECIAL_ROUNDS = 4
 # The figure's countdown is six seconds, started again by every 17.
 COUNTDOWN_SECONDS = 40
-# f4 comes with 4 draws in 17.
+# f4 and f3 come with 5 draws in 17.
 MISSING_FACE_SECONDS = 60
-# A box may speak of f3.ico, also left out, instead: one in five does.
-MISSING_FACE_ATTEMPTS = 4
+# f3.ico is left out beside f4.ico, so that no special figure can end the
+# round behind the box; the box speaks of whichever was drawn first.
+MISSING_FACES = ("f4.ico", "f3.ico")
+MISSING_FACE_MESSAGE = ('Cannot open file "', '/{file}". No such file or directory')
 # Long enough for a running clock to show a new second.
 STILL_SECONDS = 3
 HIT_POINTS = 130
@@ -47,7 +50,6 @@ VERDICT = "УБИТ!!!"
 
 
 def _private_directory() -> Path:
-    # Digits and dashes only, so that the path reads back off the screen.
     base = Path(tempfile.gettempdir())
     for attempt in range(100):
         path = base / f"bramur-e2e-{os.getpid()}-{attempt}"
@@ -165,11 +167,24 @@ class PlayerStories(unittest.TestCase):
                   f"the clock and the slots to stand still at {still}", lambda seen: seen == still)
 
     def test_missing_face_file_is_reported(self):
-        # Each attempt in a folder of its own, named in digits that read back well.
-        for attempt in range(MISSING_FACE_ATTEMPTS):
-            if self.box_over_a_running_clock(self.directory / str(attempt + 1)):
-                return
-        self.fail("every error box spoke of f3.ico")
+        self.start_game(leave_out=set(MISSING_FACES))
+        self.screen.click(START)
+        box = wait_for(self.game.other_windows, MISSING_FACE_SECONDS, "the error box")[0]
+        self.assertEqual(self.desktop.window_name(box), layout.TITLE)
+        # The folder's path is the machine's, not the game's, and reads back
+        # differently with every process id: only its form is checked.
+        messages = [ocr_pattern(MISSING_FACE_MESSAGE[0], MISSING_FACE_MESSAGE[1].format(file=file))
+                    for file in MISSING_FACES]
+        wait_for(lambda: ocr_form(self.screen.text_in_window(box)), TICK_SECONDS, "the message in the box",
+                 lambda text: any(message.search(text) for message in messages))
+
+        # The clock goes on: its digits change twice while the box is up.
+        readings = {self.screen.fingerprint(layout.SECONDS, self.screen.shot())}
+        def clock_readings() -> int:
+            readings.add(self.screen.fingerprint(layout.SECONDS, self.screen.shot()))
+            return len(readings)
+        wait_for(clock_readings, 3 * TICK_SECONDS, "the clock to go on behind the box", lambda seen: seen >= 3)
+        self.assertIn(box, self.game.other_windows())
 
     def test_smaller_window_scrolls(self):
         self.start_game()
@@ -190,8 +205,8 @@ class PlayerStories(unittest.TestCase):
 
     # Steps of the stories
 
-    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None):
-        self.game = GameProgram(self.program, self.desktop, home or self.directory)
+    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset()):
+        self.game = GameProgram(self.program, self.desktop, self.directory)
         for face in FACES:
             if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)
@@ -201,28 +216,6 @@ class PlayerStories(unittest.TestCase):
         caption_area, caption = layout.CAPTIONS[0]
         wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
                  lambda seen: seen == caption)
-
-    def box_over_a_running_clock(self, home: Path) -> bool:
-        """The box for the missing f4.ico, with the clock going on behind it.
-        f3.ico is missing too, so that no special figure can end the round
-        behind the box; False when the first box spoke of it instead."""
-        home.mkdir()
-        self.start_game(leave_out={"f4.ico", "f3.ico"}, home=home)
-        self.screen.click(START)
-        box = wait_for(self.game.other_windows, MISSING_FACE_SECONDS, "the error box")[0]
-        self.assertEqual(self.desktop.window_name(box), layout.TITLE)
-        expected = f'Cannot open file "{self.game.directory}/f4.ico". No such file or directory'
-        text = wait_for(lambda: self.screen.text_in_window(box), TICK_SECONDS, "the message in the box",
-                        lambda text: expected in text or "game/f3" in text)
-        if expected not in text:
-            self.game.stop()
-            return False
-
-        seconds = wait_for(self.seconds, TICK_SECONDS, "the seconds", lambda s: s is not None)
-        wait_for(self.seconds, 3 * TICK_SECONDS, "the clock to go on behind the box",
-                 lambda s: s is not None and s >= seconds + 2)
-        self.assertIn(box, self.game.other_windows())
-        return True
 
     def seconds(self) -> int | None:
         return self.screen.number(layout.SECONDS)
