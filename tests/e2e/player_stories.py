@@ -120,10 +120,14 @@ class PlayerStories(unittest.TestCase):
     def test_tab_and_space_start_the_clock(self):
         self.start_game()
         self.desktop.focus(self.game.main_window)
+        at_rest = self.screen.fingerprint(layout.SECONDS, self.screen.shot())
         self.desktop.press("Tab", "space")
-        first = wait_for(self.seconds, TICK_SECONDS, "the clock's first second", lambda s: s and s >= 1)
-        self.assertLessEqual(first, 2, "the clock started late or counted fast")
-        wait_for(self.seconds, TICK_SECONDS, "the clock's next second", lambda s: s and s > first)
+        # Screenshots come far oftener than seconds, so the first that shows
+        # a change shows the clock's first tick, however slow the reading.
+        first = wait_for(self.screen.shot, TICK_SECONDS, "the clock's first second",
+                         lambda shot: self.screen.fingerprint(layout.SECONDS, shot) != at_rest)
+        self.assertEqual(self.screen.number(layout.SECONDS, first), 1, "the clock's first second")
+        wait_for(self.seconds, TICK_SECONDS, "the clock's next second", lambda s: s and s > 1)
 
     def test_hit_a_face_then_stop(self):
         self.start_game()
