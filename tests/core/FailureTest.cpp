@@ -35,7 +35,8 @@ TEST_P(FailedLoad, OfAFaceEndsTheSpawnTickBeforeShowingAndSpeedingUp)
     EXPECT_TRUE(window.isVisible(Control::Image2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rolls, FailedLoad, ::testing::Values(1, 6, 11, 16));
+INSTANTIATE_TEST_SUITE_P(Rolls, FailedLoad, ::testing::Values(1, 6, 11, 16),
+    [](const auto& info) { return "Roll" + std::to_string(info.param); });
 
 TEST_F(Failures, MissingFourthFaceSpoilsOnlyItsFourRolls)
 {

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace bramur {
 namespace {
 
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
+
+// A test name may hold no minus sign.
+std::string signedName(std::int32_t value)
+{
+    return (value < 0 ? "minus" : "") + std::to_string(value < 0 ? -std::int64_t(value) : std::int64_t(value));
+}
 
 TEST(GameState, ProgramInstanceIsZeroFromStart)
 {
@@ -49,7 +56,8 @@ TEST_P(WrappingAdd, WrapsAsTwosComplement)
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrappingAdd,
     ::testing::Values(WrapCase{0, 130, 130}, WrapCase{100, -1000, -900}, WrapCase{maxInt, 1, minInt},
-        WrapCase{maxInt - 100, 130, minInt + 29}, WrapCase{minInt, -1000, maxInt - 999}, WrapCase{minInt, -1, maxInt}));
+        WrapCase{maxInt - 100, 130, minInt + 29}, WrapCase{minInt, -1000, maxInt - 999}, WrapCase{minInt, -1, maxInt}),
+    [](const auto& info) { return signedName(info.param.a) + "_plus_" + signedName(info.param.b); });
 
 struct TextCase {
     std::int32_t value;
@@ -70,7 +78,8 @@ TEST_P(NumberTextCases, DecimalWithMinusAndNoGrouping)
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberTextCases,
     ::testing::Values(TextCase{0, "0"}, TextCase{130, "130"}, TextCase{-870, "-870"}, TextCase{1234567, "1234567"},
-        TextCase{maxInt, "2147483647"}, TextCase{minInt, "-2147483648"}));
+        TextCase{maxInt, "2147483647"}, TextCase{minInt, "-2147483648"}),
+    [](const auto& info) { return signedName(info.param.value); });
 
 } // namespace
 } // namespace bramur

@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +113,7 @@ TEST_F(Keyboard, FirstActivationFocusesTheExitButton)
 }
 
 struct FocusMove {
+    const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::array<Control, 4> visited; // where the focus goes, press by press
@@ -132,9 +134,11 @@ constexpr std::array<Control, 4> forward{Control::Button2, Control::Button3, Con
 constexpr std::array<Control, 4> backward{Control::Button4, Control::Button3, Control::Button2, Control::Button1};
 
 INSTANTIATE_TEST_SUITE_P(Keys, FocusMoves,
-    ::testing::Values(FocusMove{Qt::Key_Tab, Qt::NoModifier, forward}, FocusMove{Qt::Key_Right, Qt::NoModifier, forward},
-        FocusMove{Qt::Key_Down, Qt::NoModifier, forward}, FocusMove{Qt::Key_Backtab, Qt::ShiftModifier, backward},
-        FocusMove{Qt::Key_Left, Qt::NoModifier, backward}, FocusMove{Qt::Key_Up, Qt::NoModifier, backward}));
+    ::testing::Values(FocusMove{"Tab", Qt::Key_Tab, Qt::NoModifier, forward},
+        FocusMove{"Right", Qt::Key_Right, Qt::NoModifier, forward}, FocusMove{"Down", Qt::Key_Down, Qt::NoModifier, forward},
+        FocusMove{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, backward},
+        FocusMove{"Left", Qt::Key_Left, Qt::NoModifier, backward}, FocusMove{"Up", Qt::Key_Up, Qt::NoModifier, backward}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, EscapeDoesNothing)
 {
@@ -162,7 +166,8 @@ TEST_P(PressKeys, PressTheFocusedButton)
     EXPECT_TRUE(form->timer(Control::Timer2)->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PressKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+INSTANTIATE_TEST_SUITE_P(Keys, PressKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space),
+    [](const auto& info) { return QKeySequence(info.param).toString().toStdString(); });
 
 TEST_F(Keyboard, ExitButtonEndsTheEventLoopWithCodeZero)
 {

@@ -106,6 +106,7 @@ TEST_F(WindowLayout, FontsAreBoldSansForLabelsAndBlackForButtons)
 struct CaptionCase {
     Control label;
     const char* caption;
+    const char* name;
 };
 
 class LabelSizing : public FormFixture, public ::testing::WithParamInterface<CaptionCase> {};
@@ -125,9 +126,11 @@ TEST_P(LabelSizing, FollowsTheCaptionAndKeepsTheTopLeftCorner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelSizing,
-    ::testing::Values(CaptionCase{Control::Label7, "Рекорд: 1040"}, CaptionCase{Control::Label7, ""},
-        CaptionCase{Control::Label6, "УБИТ!!!"}, CaptionCase{Control::Label5, "3"}, CaptionCase{Control::Label5, ""},
-        CaptionCase{Control::Label1, "-2147483648"}, CaptionCase{Control::Label2, "0"}));
+    ::testing::Values(CaptionCase{Control::Label7, "Рекорд: 1040", "Record"}, CaptionCase{Control::Label7, "", "NoRecord"},
+        CaptionCase{Control::Label6, "УБИТ!!!", "Verdict"}, CaptionCase{Control::Label5, "3", "Countdown"},
+        CaptionCase{Control::Label5, "", "NoCountdown"}, CaptionCase{Control::Label1, "-2147483648", "LowestScore"},
+        CaptionCase{Control::Label2, "0", "Seconds"}),
+    [](const auto& info) { return std::string(controlName(info.param.label)) + "_" + info.param.name; });
 
 TEST_F(WindowLayout, LabelsAreAboutAsWideAsTheLayoutWasDrawnFor)
 {
