@@ -8,11 +8,15 @@ from screenshot import Screenshot
 
 # Tesseract reads the game's bold captions well once they are large and
 # clean: scaled up smoothly, then light made white and dark black. Blocky
-# scaling made it take 5 for 6 and 3 for 9.
+# scaling made it take 5 for 6 and 3 for 9. What counts as dark is found
+# for each area (Otsu's threshold), since the captions are black on
+# grounds from pale plaster to grey asphalt.
 SCALE = 4
 MARGIN = 16
-DARK_BELOW = 128
 WHITE, BLACK = 255, 0
+# An area whose lumas spread less than this holds no black text, only the
+# grain of the picture: all of it reads as white.
+TEXT_CONTRAST = 64
 SINGLE_LINE = "7"
 BLOCK_OF_LINES = "6"
 OCR_SECONDS = 30
@@ -52,6 +56,7 @@ class TextReader:
         """The area as a scaled-up black and white PGM with a white margin."""
         grey = [[_luma(colour) for colour in shot.row(y, area.x, area.width)]
                 for y in range(area.y, area.y + area.height)]
+        dark_below = _otsu_threshold([value for row in grey for value in row])
         columns = [_neighbours(x, area.width) for x in range(area.width * SCALE)]
         width = area.width * SCALE + 2 * MARGIN
         blank_row = bytes([WHITE]) * width
@@ -62,11 +67,37 @@ class TextReader:
             for left, right, across in columns:
                 top = grey[above][left] + (grey[above][right] - grey[above][left]) * across
                 bottom = grey[below][left] + (grey[below][right] - grey[below][left]) * across
-                inked.append(BLACK if top + (bottom - top) * down < DARK_BELOW else WHITE)
+                inked.append(BLACK if top + (bottom - top) * down < dark_below else WHITE)
             inked.extend([WHITE] * MARGIN)
             rows.append(bytes(inked))
         rows.extend([blank_row] * MARGIN)
         return b"P5\n%d %d\n255\n" % (width, len(rows)) + b"".join(rows)
+
+
+def _otsu_threshold(values: list[int]) -> float:
+    """The luma that best splits the values into a dark and a light class:
+    the one with the largest variance between the two."""
+    if max(values) - min(values) < TEXT_CONTRAST:
+        return 0.0
+    histogram = [0] * 256
+    for value in values:
+        histogram[value] += 1
+    total = len(values)
+    sum_all = sum(level * count for level, count in enumerate(histogram))
+    best, threshold = -1.0, 128.0
+    dark_count = dark_sum = 0
+    for level, count in enumerate(histogram[:-1]):
+        dark_count += count
+        dark_sum += level * count
+        light_count = total - dark_count
+        if dark_count == 0 or light_count == 0:
+            continue
+        dark_mean = dark_sum / dark_count
+        light_mean = (sum_all - dark_sum) / light_count
+        between = dark_count * light_count * (dark_mean - light_mean) ** 2
+        if between > best:
+            best, threshold = between, level + 0.5
+    return threshold
 
 
 def _neighbours(scaled: int, size: int) -> tuple[int, int, float]:
