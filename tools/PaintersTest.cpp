@@ -61,6 +61,32 @@ TEST(ScenePainter, TheFigureStandsAgainstOpenGroundNotAWindow)
     }
 }
 
+QColor meanColour(const QImage& image, const QRect& area)
+{
+    double red = 0, green = 0, blue = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const double count = double(area.width()) * area.height();
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+TEST(ScenePainter, TheFigureStandsOnGreyAsphaltDarkerThanThePavement)
+{
+    const QRect feet(176, 420, 65, 16);
+    const QRect pavement(200, 522, 60, 12);
+    const QColor ground = meanColour(scene(), feet);
+    EXPECT_LE(std::max({ground.red(), ground.green(), ground.blue()}) - std::min({ground.red(), ground.green(), ground.blue()}),
+              8)
+        << "asphalt is grey, not the beige of a wall or a slab";
+    EXPECT_LT(luma(ground.rgb()) + 25, luma(meanColour(scene(), pavement).rgb()));
+}
+
 // Where the game writes in bold black, the picture must stay light.
 struct Caption {
     const char* what;

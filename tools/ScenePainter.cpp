@@ -187,6 +187,23 @@ void paintDistance(QPainter& p)
     p.drawPolygon(front(696, 800, 440, 450));
 }
 
+// The girl stands on this asphalt between the kiosk and the house. It is
+// worn to a mid grey, darker than the pavement, so that her countdown in
+// black under her feet stays easy to read.
+void paintYardAsphalt(QPainter& p)
+{
+    const QRectF ground(0, 410, 260, 110);
+    QLinearGradient tar(ground.topLeft(), ground.bottomLeft());
+    tar.setColorAt(0, QColor(126, 125, 130));
+    tar.setColorAt(1, QColor(108, 108, 114));
+    p.fillRect(ground, tar);
+    Noise grit(0xA5F);
+    for (int i = 0; i < 700; ++i) {
+        const QPointF at(grit.range(ground.left(), ground.right()), grit.range(ground.top(), ground.bottom()));
+        p.fillRect(QRectF(at, QSizeF(1, 1)), grit.unit() < 0.5 ? QColor(142, 141, 146) : QColor(100, 100, 106));
+    }
+}
+
 void paintCourtyard(QPainter& p)
 {
     // Through the gap between the kiosk and the house: a pale plastered
@@ -221,11 +238,7 @@ void paintCourtyard(QPainter& p)
     p.setPen(QPen(QColor(150, 130, 104), 0.8));
     p.drawPolyline(QPolygonF({{232, 232}, {229, 246}, {233, 258}, {230, 270}, {231, 284}}));
     p.setPen(Qt::NoPen);
-    // The ground of the yard, lighter further off.
-    QLinearGradient ground(0, 410, 0, 520);
-    ground.setColorAt(0, QColor(184, 178, 168));
-    ground.setColorAt(1, QColor(160, 156, 150));
-    p.fillRect(QRectF(0, 410, 260, 110), ground);
+    paintYardAsphalt(p);
     p.fillRect(QRectF(0, 408, 260, 3), QColor(130, 120, 110));
 }
 
