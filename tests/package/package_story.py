@@ -66,7 +66,13 @@ class RunningGame:
         self.code: int | None = None
 
     def geometry(self) -> Rect:
-        return self.desktop.window_geometry(self.main_window)
+        # Within a window manager's frame xdotool gives the place in the
+        # frame; xwininfo gives the place on the screen.
+        info = subprocess.run(["xwininfo", "-id", self.main_window], env=self.desktop.environment, check=True,
+                              capture_output=True, text=True, timeout=TOOL_SECONDS).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return Rect(*(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                     "Width", "Height")))
 
     def other_windows(self) -> list[str]:
         return [window for window in self.desktop.visible_windows(self.pid) if window != self.main_window]
