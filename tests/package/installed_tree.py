@@ -30,7 +30,7 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 PNG_RGBA = 6
 LAUNCH_SECONDS = 20
 TOOL_SECONDS = 120
-# Qt's own option: none beyond it reaches the program.
+# The command is tried without a display.
 HEADLESS = {"QT_QPA_PLATFORM": "offscreen"}
 
 
