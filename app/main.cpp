@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
+    // Ties the window to the installed desktop entry, for docks and Wayland.
+    QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(bramur::Pictures::windowIcon())));
 
     bramur::ErrorReport errorReport;

@@ -18,6 +18,13 @@ e2e_packages=(python3 xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-ru
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # The benchmarks, and what bench/measure.py runs them under.
 bench_packages=(libbenchmark-dev xvfb xdotool strace python3 libx11-6)
+# The art painter, which writes the scalable icon with Qt's SVG module.
+art_packages=(qt6-svg-dev)
+# Building the Debian package (dpkg-shlibdeps reads the program with file),
+# checking it and the installed files, and its story on a desktop: a window
+# manager to close the game, wmctrl to ask it to, gio to start the menu entry.
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db
+    libglib2.0-bin openbox wmctrl x11-utils)
 
 ensure_packages() {
     local missing=() package

@@ -1,4 +1,5 @@
-// Paints every picture the game shows and writes them into a folder:
+// Paints every picture the game shows, and the desktop icons, and writes
+// them into a folder:
 //
 //     paint_assets <output-dir>
 //     paint_assets --preview <out.png> <assets-dir>
@@ -45,6 +46,27 @@ void writeIcon(const QDir& dir, const QString& name, const QImage& picture)
     std::printf("%-12s %dx%d  %lld bytes\n", qPrintable(name), picture.width(), picture.height(), qlonglong(bytes.size()));
 }
 
+// The sizes of the hicolor theme's fixed-size icons.
+constexpr int desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const QString desktopIconFolder = QStringLiteral("icons");
+
+void writeDesktopIcons(const QDir& dir)
+{
+    if (!dir.mkpath(desktopIconFolder))
+        throw std::runtime_error("cannot make " + dir.filePath(desktopIconFolder).toStdString());
+    const QDir icons(dir.filePath(desktopIconFolder));
+    for (const int size : desktopIconSizes) {
+        const QString name = QStringLiteral("sight-%1.png").arg(size);
+        if (!SightPainter::paintAt(size).save(icons.filePath(name), "png"))
+            throw std::runtime_error("cannot write " + icons.filePath(name).toStdString());
+        std::printf("%-16s %dx%d  %lld bytes\n", qPrintable(desktopIconFolder + '/' + name), size, size,
+                    qlonglong(QFileInfo(icons.filePath(name)).size()));
+    }
+    const QByteArray svg = SightPainter::paintSvg();
+    writeFile(icons.filePath("sight.svg"), svg);
+    std::printf("%-16s %lld bytes\n", qPrintable(desktopIconFolder + "/sight.svg"), qlonglong(svg.size()));
+}
+
 void paintAll(const QDir& dir)
 {
     if (!dir.exists() && !QDir().mkpath(dir.path()))
@@ -66,6 +88,7 @@ void paintAll(const QDir& dir)
     writeIcon(dir, "f4.ico", FacePainter::stubblyFace());
     writeIcon(dir, "f3.ico", FacePainter::girl(false));
     writeIcon(dir, "f3b.ico", FacePainter::girl(true));
+    writeDesktopIcons(dir);
 }
 
 QImage load(const QDir& dir, const QString& name)

@@ -4,6 +4,9 @@
 #include "ScenePainter.h"
 #include "SightPainter.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,23 +160,58 @@ INSTANTIATE_TEST_SUITE_P(Assets, PaintedPicture,
                                          Picture{"f3b", girlTurned, {65, 100}, 9086}),
                          [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.file); });
 
-TEST(SightPainter, RingIsRedAboveAndBelowBlueAtTheSidesAndTheMiddleIsClear)
+// The sight's marks, placed on the 32-pixel icon and scaled to the image's
+// size: the ring red above and below and blue at the sides, the middle and
+// the corners clear.
+void expectSight(const QImage& sight, int opaque)
 {
-    const QImage sight = SightPainter::paint();
-    EXPECT_EQ(qAlpha(sight.pixel(16, 16)), 0) << "the hairs stop short of the centre";
-    EXPECT_EQ(qAlpha(sight.pixel(15, 15)), 0);
+    const double scale = sight.width() / double(SightPainter::Size);
+    auto at = [&](int x, int y) { return sight.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)); };
+    EXPECT_EQ(qAlpha(at(16, 16)), 0) << "the hairs stop short of the centre";
+    EXPECT_EQ(qAlpha(at(15, 15)), 0);
     // Probes on the ring, beside the hairs so as not to land on them.
     struct Probe { int x, y; bool red; };
     for (const Probe probe : {Probe{13, 5, true}, Probe{18, 26, true}, Probe{5, 18, false}, Probe{26, 13, false}}) {
-        const QRgb c = sight.pixel(probe.x, probe.y);
-        EXPECT_EQ(qAlpha(c), 255);
+        const QRgb c = at(probe.x, probe.y);
+        EXPECT_GE(qAlpha(c), opaque) << probe.x << "," << probe.y;
         if (probe.red)
             EXPECT_GT(qRed(c), qBlue(c) + 80) << probe.x << "," << probe.y;
         else
             EXPECT_GT(qBlue(c), qRed(c) + 80) << probe.x << "," << probe.y;
     }
-    EXPECT_EQ(qAlpha(sight.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(sight.pixel(31, 31)), 0);
+    EXPECT_EQ(qAlpha(at(0, 0)), 0);
+    EXPECT_EQ(qAlpha(at(31, 31)), 0);
+}
+
+TEST(SightPainter, RingIsRedAboveAndBelowBlueAtTheSidesAndTheMiddleIsClear)
+{
+    expectSight(SightPainter::paint(), 255);
+}
+
+// The desktop's icon sizes, each drawn at its size with soft edges.
+class DesktopSight : public testing::TestWithParam<int> {};
+
+TEST_P(DesktopSight, IsTheWindowIconsDrawingAtItsOwnSize)
+{
+    const QImage sight = SightPainter::paintAt(GetParam());
+    EXPECT_EQ(sight.size(), QSize(GetParam(), GetParam()));
+    expectSight(sight, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopSight, testing::Values(16, 22, 24, 32, 48, 64, 128, 256),
+                         [](const testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
+
+TEST(SightPainter, TheScalableIconShowsTheSameSight)
+{
+    QSvgRenderer svg(SightPainter::paintSvg());
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, SightPainter::Size, SightPainter::Size));
+    QImage rendered(64, 64, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    QPainter p(&rendered);
+    svg.render(&p);
+    p.end();
+    expectSight(rendered, 200);
 }
 
 int redEyePixels(const QImage& girl)

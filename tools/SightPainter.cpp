@@ -2,8 +2,13 @@
 
 #include "Cutout.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
 
 namespace bramur {
 
@@ -24,26 +29,31 @@ QPainterPath ringSector(QPointF centre, double inner, double outer, double start
     return path;
 }
 
+QImage canvas(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace
 
-QImage SightPainter::paint()
+void SightPainter::draw(QPainter& p, int size)
 {
-    QImage canvas(Size * Supersample, Size * Supersample, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter p(&canvas);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Supersample, Supersample);
-
-    const QPointF centre(16, 16);
-    const double outer = 12.5;
-    const double inner = 8.0;
+    // Lengths are those of the 32-pixel icon, scaled.
+    const double unit = double(size) / Size;
+    const double middle = size / 2.0;
+    const QPointF centre(middle, middle);
+    const double outer = 12.5 * unit;
+    const double inner = 8.0 * unit;
+    const double outline = 1.2 * unit;
 
     // The black ring first, a pixel wider on both sides, then the colour
     // inside it: the outline comes out even all round.
     QPainterPath ring;
-    ring.addEllipse(centre, outer + 1.2, outer + 1.2);
+    ring.addEllipse(centre, outer + outline, outer + outline);
     QPainterPath hole;
-    hole.addEllipse(centre, inner - 1.2, inner - 1.2);
+    hole.addEllipse(centre, inner - outline, inner - outline);
     p.fillPath(ring.subtracted(hole), ink);
 
     // Red where the ring crosses the vertical hair, blue where it crosses
@@ -56,7 +66,7 @@ QImage SightPainter::paint()
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double start = 45 + 90 * quarter;
         const bool vertical = quarter % 2 == 0;
-        QRadialGradient shade(centre - QPointF(2.5, 2.5), outer + 3);
+        QRadialGradient shade(centre - QPointF(2.5 * unit, 2.5 * unit), outer + 3 * unit);
         shade.setColorAt(0.0, vertical ? redLight : blueLight);
         shade.setColorAt(0.75, vertical ? red : blue);
         shade.setColorAt(1.0, vertical ? red.darker(140) : blue.darker(140));
@@ -64,16 +74,56 @@ QImage SightPainter::paint()
     }
 
     // Cross hairs from the rim inwards, stopping short so the target in
-    // the middle stays visible.
-    const double half = 1.0;
-    const double gap = 4.0;
-    p.fillRect(QRectF(centre.x() - half, 0.5, 2 * half, centre.y() - gap - 0.5), ink);
-    p.fillRect(QRectF(centre.x() - half, centre.y() + gap, 2 * half, Size - 0.5 - centre.y() - gap), ink);
-    p.fillRect(QRectF(0.5, centre.y() - half, centre.x() - gap - 0.5, 2 * half), ink);
-    p.fillRect(QRectF(centre.x() + gap, centre.y() - half, Size - 0.5 - centre.x() - gap, 2 * half), ink);
-    p.end();
+    // the middle stays visible. They are whole pixels wide and start on a
+    // pixel's edge, so that they stay sharp at every size.
+    const double width = std::max(1.0, std::round(2.0 * unit));
+    const double hairEdge = std::floor(middle - width / 2);
+    const double rim = 0.5 * unit;
+    const double gap = 4.0 * unit;
+    p.fillRect(QRectF(hairEdge, rim, width, middle - gap - rim), ink);
+    p.fillRect(QRectF(hairEdge, middle + gap, width, size - rim - middle - gap), ink);
+    p.fillRect(QRectF(rim, hairEdge, middle - gap - rim, width), ink);
+    p.fillRect(QRectF(middle + gap, hairEdge, size - rim - middle - gap, width), ink);
+}
 
-    return Cutout::fromSupersampled(canvas, Supersample, ink);
+QImage SightPainter::paint()
+{
+    QImage painting = canvas(Size * Supersample);
+    QPainter p(&painting);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(Supersample, Supersample);
+    draw(p, Size);
+    p.end();
+    return Cutout::fromSupersampled(painting, Supersample, ink);
+}
+
+QImage SightPainter::paintAt(int size)
+{
+    QImage painting = canvas(size * Supersample);
+    QPainter p(&painting);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(Supersample, Supersample);
+    draw(p, size);
+    p.end();
+    // Shrinking by a whole factor averages each block of samples.
+    return painting.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray SightPainter::paintSvg()
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(Size, Size));
+    svg.setViewBox(QRect(0, 0, Size, Size));
+    svg.setTitle(QStringLiteral("Брамур"));
+    svg.setDescription(QStringLiteral("A gun sight"));
+    QPainter p(&svg);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, Size);
+    p.end();
+    return buffer.data();
 }
 
 } // namespace bramur

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+
+class QPainter;
 
 namespace bramur {
 
-// The window's icon: a gun-sight, 32 by 32.
+// The gun-sight: the window's icon at 32 by 32, and the application's icon
+// for the desktop at any size, from one drawing.
 class SightPainter {
 public:
     static constexpr int Size = 32;
 
-    // Full colour with a hard-edged alpha, ready for the quantiser.
+    // The window icon. Full colour with a hard-edged alpha, ready for the
+    // quantiser.
     static QImage paint();
+
+    // The desktop icon, drawn for `size` pixels a side: the cross hairs
+    // fall on whole pixels, the edges keep their soft alpha.
+    static QImage paintAt(int size);
+
+    // The drawing as scalable vector graphics, 32 units a side.
+    static QByteArray paintSvg();
+
+private:
+    // Draws the sight into a square of `size` units at the origin.
+    static void draw(QPainter& p, int size);
 };
 
 } // namespace bramur

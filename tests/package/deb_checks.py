@@ -1,0 +1,102 @@
+"""The Debian package as `cmake --build BUILD --target package` makes it.
+
+    deb_checks.py build BUILD VERSION    makes the package (a fixture)
+    deb_checks.py check BUILD VERSION    checks what was made
+
+The package holds what `cmake --install` lays out under /usr, depends on
+the libraries dpkg-shlibdeps finds and on the window's fonts, and lintian
+finds no error in it.
+"""
+
+import argparse
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+from debian_package import DebianPackage, architecture
+
+MAX_BYTES = 2 * 1024 * 1024
+LINTIAN_SECONDS = 300
+FONTS = ("fonts-liberation2", "fonts-roboto-unhinted")
+# dpkg-shlibdeps names Qt's widgets for the program.
+QT_WIDGETS_PREFIX = "libqt6widgets6"
+
+
+def package_path(build: Path, version: str) -> Path:
+    return build / f"bramur_{version}_{architecture()}.deb"
+
+
+def make(build: Path, version: str) -> int:
+    path = package_path(build, version)
+    path.unlink(missing_ok=True)
+    started = time.monotonic()
+    result = subprocess.run(["cmake", "--build", str(build), "--target", "package"], capture_output=True,
+                            text=True)
+    took = time.monotonic() - started
+    print(result.stdout[-4000:], result.stderr[-4000:], sep="\n")
+    if result.returncode != 0:
+        return 1
+    print(f"made {path.name}, {path.stat().st_size} bytes, in {took:.1f} s")
+    return 0
+
+
+class PackageChecks(unittest.TestCase):
+    build: Path
+    version: str
+
+    @classmethod
+    def setUpClass(cls):
+        cls.package = DebianPackage(package_path(cls.build, cls.version))
+
+    def test_fields(self):
+        self.assertEqual(self.package.name, "bramur")
+        self.assertEqual(self.package.field("Version"), self.version)
+        self.assertEqual(self.package.field("Architecture"), architecture())
+        self.assertEqual(self.package.field("Section"), "games")
+        description = self.package.field("Description").splitlines()
+        self.assertGreater(len(description), 2, "a summary and a long description")
+        depends = [alternative.split()[0] for alternative in self.package.field("Depends").split(", ")]
+        for font in FONTS:
+            self.assertIn(font, depends)
+        self.assertTrue(any(name.startswith(QT_WIDGETS_PREFIX) for name in depends), depends)
+
+    def test_small(self):
+        self.assertLess(self.package.path.stat().st_size, MAX_BYTES)
+
+    def test_holds_the_installed_game_under_usr(self):
+        files, _ = self.package.contents()
+        names = {str(path) for path in files}
+        for name in ("/usr/games/bramur", "/usr/lib/games/bramur/bramur", "/usr/share/games/bramur/f3b.ico",
+                     "/usr/share/doc/bramur/copyright", "/usr/share/doc/bramur/changelog.gz",
+                     "/usr/share/man/man6/bramur.6.gz"):
+            self.assertIn(name, names)
+        self.assertEqual([name for name in names if not name.startswith("/usr/")], [])
+
+    def test_lintian_finds_no_error(self):
+        result = subprocess.run(["lintian", "--fail-on", "error", "--display-info", str(self.package.path)],
+                                capture_output=True, text=True, timeout=LINTIAN_SECONDS)
+        # The warnings and notes are listed for a person to read.
+        print(f"lintian:\n{result.stdout}{result.stderr}", file=sys.stderr)
+        self.assertEqual(result.returncode, 0)
+        self.assertNotIn("\nE: ", "\n" + result.stdout)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("action", choices=("build", "check"))
+    parser.add_argument("build", type=Path)
+    parser.add_argument("version")
+    arguments = parser.parse_args()
+    build = arguments.build.resolve()
+    if arguments.action == "build":
+        return make(build, arguments.version)
+    PackageChecks.build = build
+    PackageChecks.version = arguments.version
+    suite = unittest.TestLoader().loadTestsFromTestCase(PackageChecks)
+    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,211 @@
+"""The installed tree: `cmake --install` into a staging folder (DESTDIR)
+lays out the game, its command and what a desktop reads, under any prefix,
+and the freedesktop.org validators accept what they read.
+
+    installed_tree.py BUILD_DIR SOURCE_DIR VERSION APP_ID
+"""
+
+import argparse
+import configparser
+import gzip
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
+
+from waiting import wait_for  # noqa: E402
+
+FACES = ("f1.ico", "f2.ico", "f5.ico", "f4.ico", "f3.ico", "f3b.ico")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The debian prefix, and one that is nobody's.
+PREFIXES = ("/usr", "/opt/bramur-test")
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PNG_RGBA = 6
+LAUNCH_SECONDS = 20
+TOOL_SECONDS = 120
+# The command is tried without a display.
+HEADLESS = {"QT_QPA_PLATFORM": "offscreen"}
+
+
+def png_size_and_colour(path: Path) -> tuple[int, int, int]:
+    data = path.read_bytes()
+    if not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
+        raise AssertionError(f"{path} is no PNG")
+    width, height, _depth, colour = struct.unpack(">IIBB", data[16:26])
+    return width, height, colour
+
+
+def desktop_entry(path: Path) -> configparser.SectionProxy:
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(path, encoding="utf-8")
+    return parser["Desktop Entry"]
+
+
+class InstalledTree(unittest.TestCase):
+    build: Path
+    source: Path
+    version: str
+    app_id: str
+
+    def setUp(self):
+        self.staging = Path(tempfile.mkdtemp(prefix="bramur-staging-"))
+        self.addCleanup(shutil.rmtree, self.staging, ignore_errors=True)
+
+    def test_every_prefix_holds_the_game_and_nothing_else(self):
+        for prefix in PREFIXES:
+            with self.subTest(prefix=prefix):
+                root = self.install(prefix)
+                self.assertEqual(sorted(self.installed_files(root)), sorted(self.expected_files(prefix)))
+                for face in FACES:
+                    self.assertEqual((root / f"share/games/bramur/{face}").read_bytes(),
+                                     (self.source / "assets" / face).read_bytes(), face)
+                for name in ("games/bramur", "lib/games/bramur/bramur"):
+                    self.assertTrue(os.access(root / name, os.X_OK), f"{name} is not executable")
+
+    def test_the_command_starts_the_program_in_the_data_folder_from_anywhere(self):
+        for prefix in PREFIXES:
+            with self.subTest(prefix=prefix):
+                root = self.install(prefix)
+                anywhere = Path(tempfile.mkdtemp(dir=self.staging))
+                program = subprocess.Popen([str(root / "games/bramur")], cwd=anywhere,
+                                           env=dict(os.environ, **HEADLESS),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    # The command execs the program, which keeps its pid.
+                    program_file = (root / "lib/games/bramur/bramur").resolve()
+                    wait_for(lambda: Path(os.readlink(f"/proc/{program.pid}/exe")), LAUNCH_SECONDS,
+                             "the command to exec the program", lambda seen: seen == program_file)
+                    self.assertEqual(Path(os.readlink(f"/proc/{program.pid}/cwd")),
+                                     (root / "share/games/bramur").resolve())
+                finally:
+                    program.terminate()
+                    program.wait()
+
+    def test_the_desktop_entry_names_the_command_icon_and_window(self):
+        for prefix in PREFIXES:
+            with self.subTest(prefix=prefix):
+                root = self.install(prefix)
+                path = root / f"share/applications/{self.app_id}.desktop"
+                self.validate("desktop-file-validate", str(path))
+                entry = desktop_entry(path)
+                self.assertEqual(entry["Name"], "Брамур")
+                self.assertEqual(entry["Exec"], f"{prefix}/games/bramur")
+                self.assertEqual(entry["Icon"], self.app_id)
+                self.assertEqual(entry["Categories"], "Game;ArcadeGame;")
+                # Qt names the window's class after the program's file.
+                self.assertEqual(entry["StartupWMClass"], "bramur")
+                for key in ("Comment", "Comment[ru]"):
+                    self.assertTrue(entry.get(key), key)
+
+    def test_the_metadata_validates_and_carries_the_version(self):
+        root = self.install("/usr")
+        path = root / f"share/metainfo/{self.app_id}.metainfo.xml"
+        self.validate("appstreamcli", "validate", "--no-net", str(path))
+        pedantic = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", str(path)],
+                                  capture_output=True, text=True, timeout=TOOL_SECONDS)
+        print(f"appstreamcli --pedantic:\n{pedantic.stdout}{pedantic.stderr}", file=sys.stderr)
+
+        component = ElementTree.parse(path).getroot()
+        self.assertEqual(component.findtext("id"), self.app_id)
+        self.assertEqual(component.findtext("launchable"), f"{self.app_id}.desktop")
+        self.assertEqual(component.findtext("provides/binary"), "bramur")
+        self.assertEqual([release.get("version") for release in component.iter("release")], [self.version])
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        for tag in ("summary", "description/p"):
+            with self.subTest(tag=tag):
+                self.assertEqual({element.get(lang) for element in component.findall(tag)}, {None, "ru"})
+        copyright_text = (root / "share/doc/bramur/copyright").read_text()
+        self.assertIn(f"License: {component.findtext('project_license')}\n", copyright_text)
+
+    def test_icons_are_drawn_at_each_size(self):
+        root = self.install("/usr")
+        for size in ICON_SIZES:
+            with self.subTest(size=size):
+                path = root / f"share/icons/hicolor/{size}x{size}/apps/{self.app_id}.png"
+                self.assertEqual(png_size_and_colour(path), (size, size, PNG_RGBA))
+        svg = ElementTree.parse(root / f"share/icons/hicolor/scalable/apps/{self.app_id}.svg").getroot()
+        self.assertEqual(svg.tag, "{http://www.w3.org/2000/svg}svg")
+
+    def test_the_manual_page_reads_cleanly_and_names_the_folders(self):
+        for prefix in PREFIXES:
+            with self.subTest(prefix=prefix):
+                root = self.install(prefix)
+                path = root / "share/man/man6/bramur.6.gz"
+                page = gzip.decompress(path.read_bytes()).decode()
+                self.assertTrue(page.startswith(f'.TH BRAMUR 6 "'), page[:40])
+                self.assertIn(f'"bramur {self.version}"', page.splitlines()[0])
+                for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "HOW TO PLAY", "FILES", "EXIT STATUS"):
+                    self.assertIn(f"\n.SH {section}\n", page)
+                self.assertIn(f"{prefix}/share/games/bramur/f1.ico", page)
+                # As lintian reads a manual page.
+                rendered = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(path)],
+                                          capture_output=True, text=True, timeout=TOOL_SECONDS,
+                                          env=dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80"))
+                self.assertEqual((rendered.returncode, rendered.stderr), (0, ""))
+
+    def test_the_changelog_names_the_version(self):
+        root = self.install("/usr")
+        changelog = gzip.decompress((root / "share/doc/bramur/changelog.gz").read_bytes()).decode()
+        self.assertTrue(changelog.startswith(f"bramur ({self.version}) "), changelog.splitlines()[0])
+
+    # Steps
+
+    def install(self, prefix: str) -> Path:
+        """Installs into a staging folder of its own; returns where the prefix lands."""
+        destination = Path(tempfile.mkdtemp(dir=self.staging))
+        subprocess.run(["cmake", "--install", str(self.build), "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL, env=dict(os.environ, DESTDIR=str(destination)),
+                       timeout=TOOL_SECONDS)
+        return destination / prefix.lstrip("/")
+
+    def expected_files(self, prefix: str) -> list[str]:
+        icons = [f"share/icons/hicolor/{size}x{size}/apps/{self.app_id}.png" for size in ICON_SIZES]
+        return [
+            "games/bramur",
+            "lib/games/bramur/bramur",
+            *(f"share/games/bramur/{face}" for face in FACES),
+            f"share/applications/{self.app_id}.desktop",
+            f"share/metainfo/{self.app_id}.metainfo.xml",
+            *icons,
+            f"share/icons/hicolor/scalable/apps/{self.app_id}.svg",
+            "share/man/man6/bramur.6.gz",
+            "share/doc/bramur/copyright",
+            "share/doc/bramur/changelog.gz",
+        ]
+
+    @staticmethod
+    def installed_files(root: Path) -> list[str]:
+        return [str(path.relative_to(root)) for path in root.rglob("*") if not path.is_dir()]
+
+    def validate(self, *command: str) -> None:
+        result = subprocess.run(command, capture_output=True, text=True, timeout=TOOL_SECONDS)
+        if result.stdout or result.stderr:
+            print(f"{command[0]}:\n{result.stdout}{result.stderr}", file=sys.stderr)
+        self.assertEqual(result.returncode, 0, f"{' '.join(command)}:\n{result.stdout}{result.stderr}")
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", type=Path)
+    parser.add_argument("source", type=Path)
+    parser.add_argument("version")
+    parser.add_argument("app_id")
+    arguments = parser.parse_args()
+    InstalledTree.build = arguments.build.resolve()
+    InstalledTree.source = arguments.source.resolve()
+    InstalledTree.version = arguments.version
+    InstalledTree.app_id = arguments.app_id
+    suite = unittest.TestLoader().loadTestsFromTestCase(InstalledTree)
+    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
