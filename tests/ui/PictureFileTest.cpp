@@ -10,9 +10,13 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <array>
 #include <functional>
 
 namespace bramur::test {
@@ -207,46 +211,80 @@ TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
 INSTANTIATE_TEST_SUITE_P(Cases, BadPictureFile, ::testing::ValuesIn(badFiles),
     [](const auto& info) { return std::string(info.param.name); });
 
-using PictureFiles = FormFixture;
-
-TEST_F(PictureFiles, MissingFileNamesItsFullPathAndTheSystemsReason)
+// Root opens a file whatever its modes say. For the length of `run` this
+// thread goes without that power, as a player's own account is; a thread
+// that never had it is left as it is.
+void withoutReadingEveryFile(const std::function<void()>& run)
 {
-    try {
-        PictureFile::load(QStringLiteral("f9.ico"), {65, 65});
-        FAIL();
-    } catch (const Error& error) {
-        const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory")
-                                     .arg(QDir(directory.path()).absoluteFilePath(QStringLiteral("f9.ico")));
-        EXPECT_EQ(QString::fromUtf8(error.what()), expected);
-    }
+    constexpr quint32 overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held{};
+    ASSERT_EQ(syscall(SYS_capget, &header, held.data()), 0);
+    auto lowered = held;
+    lowered[0].effective &= ~overrides;
+    ASSERT_EQ(syscall(SYS_capset, &header, lowered.data()), 0);
+    run();
+    ASSERT_EQ(syscall(SYS_capset, &header, held.data()), 0);
 }
 
-TEST_F(PictureFiles, AFolderUnderThePictureNameCannotBeOpened)
+struct OpenFailure {
+    const char* name;
+    const char* fileName;
+    std::function<void(const QString& path)> make; // puts what fails under the name
+    const char* reason;                            // the system's text, or ours
+};
+
+void PrintTo(const OpenFailure& c, std::ostream* out)
 {
-    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("f9.ico")));
-    try {
-        PictureFile::load(QStringLiteral("f9.ico"), {65, 65});
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Cannot open file \"")));
-    }
+    *out << c.name;
 }
 
-TEST_F(PictureFiles, ANamedPipeOrADeviceIsRefusedWithoutReading)
+const OpenFailure openFailures[] = {
+    {"Missing", "f9.ico", [](const QString&) {}, "No such file or directory"},
+    {"Folder", "f4.ico",
+        [](const QString& path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QDir().mkdir(path));
+        },
+        "Is a directory"},
+    {"Unreadable", "f4.ico", [](const QString& path) { ASSERT_TRUE(QFile::setPermissions(path, {})); },
+        "Permission denied"},
+    {"UnderAFile", "f1.ico/f4.ico", [](const QString&) {}, "Not a directory"},
+    // Opening a pipe for reading would wait for a writer that never comes.
+    {"NamedPipe", "pipe.ico", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        "Not a regular file"},
+    {"LinkToADevice", "zero.ico",
+        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, "Not a regular file"},
+};
+
+class FileThatCannotBeOpened : public FormFixture, public ::testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(FileThatCannotBeOpened, NamesItsFullPathAndTheReason)
 {
-    // Opening the pipe for reading would wait for a writer that never comes.
-    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ico"))).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.ico"))));
-    for (const QString& name : {QStringLiteral("pipe.ico"), QStringLiteral("zero.ico")}) {
+    const OpenFailure& c = GetParam();
+    form->loadPicture(Control::Image2, "f2.ico");
+    const qint64 before = form->image(Control::Image2)->picture().cacheKey();
+    const QString name = QString::fromLatin1(c.fileName);
+    ASSERT_NO_FATAL_FAILURE(c.make(path(name)));
+    const int openFiles = openFileCount();
+
+    withoutReadingEveryFile([&] {
         try {
-            PictureFile::load(name, {65, 65});
-            ADD_FAILURE() << name.toStdString() << " was read";
+            form->loadPicture(Control::Image2, c.fileName);
+            ADD_FAILURE() << "the load succeeded";
         } catch (const Error& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),
-                QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(path(name)));
+                QStringLiteral("Cannot open file \"%1\". %2").arg(path(name), QString::fromLatin1(c.reason)));
         }
-    }
+    });
+    EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
+    EXPECT_EQ(openFileCount(), openFiles);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileThatCannotBeOpened, ::testing::ValuesIn(openFailures),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using PictureFiles = FormFixture;
 
 TEST_F(PictureFiles, ExtensionIsMatchedWithoutRegardToCase)
 {
