@@ -172,6 +172,20 @@ const BadFile badFiles[] = {
     {"PngCutShort", "f1.ico", [] { return iconAround(pngIcon().mid(bitmapAt).chopped(40), {65, 65}); }, notValid},
     {"PngDataInflatesPastItsImage", "f1.ico", [] { return iconAround(pngWithTrailingData(1 << 20), {65, 65}); },
         notValid},
+    {"PngFileUnderAnIcoName", "f1.ico", [] { return pngIcon().mid(bitmapAt); }, notValid},
+    {"ThirtyTwoBitsMaskCutShort", "f1.ico",
+        [] {
+            QByteArray bytes = IconWriter::write(framedSquare({65, 65}, Qt::red), 32).chopped(100);
+            putU32At(bytes, entryBytesAt, quint32(bytes.size() - bitmapAt));
+            return bytes;
+        },
+        notValid},
+    {"EightBitsWithoutMask", "f1.ico",
+        [] {
+            return IconWriter::write(std::vector<IconWriter::Entry>{
+                {framedSquare({65, 65}, Qt::red), 8, IconWriter::Encoding::BitmapWithoutMask}});
+        },
+        notValid},
     {"PngExtension", "f1.png", [] { return soundIcon(); }, "Unknown picture file extension (.png)"},
     {"NoExtension", "f1", [] { return soundIcon(); }, "Unknown picture file extension (.)"},
 };
@@ -343,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(Depths, IconVariant,
     ::testing::Values(Variant{"OneBit", 1, IconWriter::Encoding::Bitmap},
         Variant{"FourBits", 4, IconWriter::Encoding::Bitmap}, Variant{"EightBits", 8, IconWriter::Encoding::Bitmap},
         Variant{"TwentyFourBits", 24, IconWriter::Encoding::Bitmap},
-        Variant{"ThirtyTwoBits", 32, IconWriter::Encoding::Bitmap}, Variant{"Png", 32, IconWriter::Encoding::Png}),
+        Variant{"ThirtyTwoBits", 32, IconWriter::Encoding::Bitmap},
+        Variant{"ThirtyTwoBitsWithoutMask", 32, IconWriter::Encoding::BitmapWithoutMask},
+        Variant{"Png", 32, IconWriter::Encoding::Png}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QImage readBytes(const QByteArray& bytes, QSize wanted)
@@ -363,6 +379,42 @@ TEST(IconReader, ThirtyTwoBitsWithoutAlphaTakeTheMask)
     const QImage image = readBytes(bytes, {65, 65});
     EXPECT_EQ(image.pixelColor(32, 32), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+}
+
+// Two 32-bit images whose entries hold their colour rows only, though each
+// header's doubled height promises a mask, as icons from the web often are.
+QByteArray maskLessIcon(QColor colour)
+{
+    constexpr auto withoutMask = IconWriter::Encoding::BitmapWithoutMask;
+    return IconWriter::write(std::vector<IconWriter::Entry>{
+        {framedSquare({32, 32}, colour, 4), 32, withoutMask},
+        {framedSquare({16, 16}, colour, 2), 32, withoutMask},
+    });
+}
+
+TEST_F(PictureFiles, ThirtyTwoBitsWithoutAMaskTakeTheirAlphaAsTheMask)
+{
+    const QByteArray bytes = maskLessIcon(Qt::red);
+    ASSERT_EQ(qFromLittleEndian<quint32>(bytes.constData() + entryBytesAt), 40u + 32 * 32 * 4);
+    writeFile(path(QStringLiteral("f1.ico")), bytes);
+    const QImage image = PictureFile::load(QStringLiteral("f1.ico"), {65, 65});
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(4, 27), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(3, 3).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(31, 31).alpha(), 0);
+    EXPECT_EQ(PictureFile::load(QStringLiteral("f1.ico"), {16, 16}).pixelColor(8, 8), QColor(Qt::red));
+}
+
+TEST(IconReader, ThirtyTwoBitsWithoutAMaskOrAlphaAreOpaque)
+{
+    QByteArray bytes = maskLessIcon(Qt::blue);
+    const int pixels = qFromLittleEndian<quint32>(bytes.constData() + entryOffsetAt) + 40;
+    for (int i = 0; i < 32 * 32; ++i)
+        bytes[pixels + 4 * i + 3] = 0;
+    const QImage image = readBytes(bytes, {32, 32});
+    EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black)) << "the border's colour, shown whole";
 }
 
 TEST(IconReader, TakesTheImageClosestToTheSlot)
