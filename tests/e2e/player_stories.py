@@ -40,6 +40,10 @@ HIT_ATTEMPTS = 3
 SMALL_SIZE = (400, 300)
 SCROLL_BAR_WIDTHS = range(6, 41)
 FAILURE_ARTEFACTS = Path("e2e-failures")
+# Qt's own options; read, each would change the window or where it goes.
+QT_OPTIONS = ("-reverse", "-qwindowtitle", "Другое", "-qwindowgeometry", "300x200+40+50", "-style", "windows",
+              "-platform", "offscreen", "-display", "nowhere:99")
+LARGER_SIZE = (900, 700)
 
 START = layout.BUTTONS["Button2"][0]
 STOP = layout.BUTTONS["Button4"][0]
@@ -188,10 +192,41 @@ class PlayerStories(unittest.TestCase):
         wait_for(lambda: whole.offset_in(self.screen.shot(), Rect(0, 0, *layout.CLIENT_SIZE)), TICK_SECONDS,
                  "the whole scene again, without scroll bars", lambda offset: offset == (0, 0))
 
+    def test_command_line_changes_nothing(self):
+        plain, options = self.directory / "plain", self.directory / "options"
+        plain.mkdir()
+        options.mkdir()
+        self.start_game(home=plain)
+        unread = self.settled_window()
+        self.game.stop()
+        self.start_game(home=options, arguments=QT_OPTIONS)
+        self.assertEqual(self.game.geometry(), unread.window)
+        self.settled_window(like=unread)
+        self.desktop.resize(self.game.main_window, *LARGER_SIZE)
+        wait_for(lambda: unread.shows_at(self.screen.shot(), Rect(0, 0, *layout.CLIENT_SIZE), 0, 0), TICK_SECONDS,
+                 "the scene at the top left of a larger window")
+
     # Steps of the stories
 
-    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None):
-        self.game = GameProgram(self.program, self.desktop, home or self.directory)
+    def settled_window(self, like: WindowReference | None = None) -> WindowReference:
+        """The game's window, focused, once two looks in a row agree, and
+        agree with `like` if given."""
+        self.desktop.focus(self.game.main_window)
+        whole = Rect(0, 0, *layout.CLIENT_SIZE)
+        last = WindowReference(self.screen.shot(), self.game.geometry())
+
+        def settled() -> bool:
+            nonlocal last
+            seen = WindowReference(self.screen.shot(), self.game.geometry())
+            agreed = last.shows_at(seen.shot, whole, 0, 0)
+            last = seen
+            return agreed and (not like or like.shows_at(seen.shot, whole, 0, 0))
+        wait_for(settled, TICK_SECONDS, "the window to settle" + (" as it looked before" if like else ""))
+        return last
+
+    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None,
+                   arguments: tuple[str, ...] = ()):
+        self.game = GameProgram(self.program, self.desktop, home or self.directory, arguments)
         for face in FACES:
             if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)
