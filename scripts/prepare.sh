@@ -13,7 +13,9 @@ check_packages=(
     libgtest-dev libgmock-dev
 )
 # The end-to-end tests: a real X server, real input, the screen read back.
-e2e_packages=(python3 xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
+# openbox and wmctrl: the stories that need a window manager's frame and close requests.
+e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
+    openbox wmctrl)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # The benchmarks, and what bench/measure.py runs them under.

@@ -15,6 +15,8 @@ from game_screen import SCENE, UNCLEAR, GameScreen
 from rect import Rect
 from screenshot import Screenshot
 from waiting import holds_for, wait_for
+from window_icon import icon_file_pixels, window_icons
+from window_manager import WindowManager
 from window_reference import WindowReference
 from x_server import XServer
 
@@ -40,6 +42,7 @@ HIT_ATTEMPTS = 3
 SMALL_SIZE = (400, 300)
 SCROLL_BAR_WIDTHS = range(6, 41)
 FAILURE_ARTEFACTS = Path("e2e-failures")
+WINDOW_ICON = Path(__file__).resolve().parents[2] / "assets" / "bramur.ico"
 # Qt's own options; read, each would change the window or where it goes.
 QT_OPTIONS = ("-reverse", "-qwindowtitle", "Другое", "-qwindowgeometry", "300x200+40+50", "-style", "windows",
               "-platform", "offscreen", "-display", "nowhere:99")
@@ -206,7 +209,47 @@ class PlayerStories(unittest.TestCase):
         wait_for(lambda: unread.shows_at(self.screen.shot(), Rect(0, 0, *layout.CLIENT_SIZE), 0, 0), TICK_SECONDS,
                  "the scene at the top left of a larger window")
 
+    def test_window_icon_is_the_gun_sight(self):
+        self.start_game()
+        size, pixels = icon_file_pixels(WINDOW_ICON)
+        self.assertEqual(size, (32, 32))
+        icons = window_icons(self.desktop.environment, self.game.main_window)
+        self.assertEqual(list(icons), [size], "the sizes the window offers")
+        self.assertEqual(icons[size], pixels)
+
+    def test_every_close_request_ends_the_game(self):
+        self.start_window_manager()
+        ways = {
+            "close box": lambda window: self.desktop.click(
+                *self.window_manager.close_box(window, self.desktop.window_geometry(window))),
+            "Alt+F4": lambda window: self.desktop.press("alt+F4"),
+            "task bar's Close": self.window_manager.ask_to_close,
+        }
+        for number, (way, close) in enumerate(ways.items(), 1):
+            with self.subTest(way=way):
+                home = self.directory / str(number)
+                home.mkdir()
+                self.start_game(home=home)
+                self.desktop.focus(self.game.main_window)
+                close(self.game.main_window)
+                code = wait_for(self.game.exit_code, QUIT_SECONDS, f"the game to end on the {way}",
+                                lambda code: code is not None)
+                self.assertEqual(code, 0, self.game.log())
+
+    def test_window_opens_at_its_place_under_a_window_manager(self):
+        self.start_window_manager()
+        self.start_game()
+        client = self.game.geometry()
+        frame = self.window_manager.frame(self.game.main_window, client)
+        self.assertEqual((frame.x, frame.y), layout.WINDOW_PLACE, f"the frame {frame} around {client}")
+        self.assertEqual((client.width, client.height), layout.CLIENT_SIZE)
+
     # Steps of the stories
+
+    def start_window_manager(self):
+        self.window_manager = WindowManager(self.desktop.environment, self.directory)
+        self.addCleanup(self.window_manager.stop)
+        self.window_manager.start()
 
     def settled_window(self, like: WindowReference | None = None) -> WindowReference:
         """The game's window, focused, once two looks in a row agree, and
