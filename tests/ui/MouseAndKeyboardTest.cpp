@@ -53,6 +53,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlotClicks,
         ClickCase{"MiddleButton", Control::Image5, true, {32, 50}, Qt::MiddleButton, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class OtherMouseButtonsOnAButton : public FormFixture,
+                                   public ::testing::WithParamInterface<std::tuple<Control, Qt::MouseButton>> {};
+
+TEST_P(OtherMouseButtonsOnAButton, DoNothing)
+{
+    const auto [button, mouseButton] = GetParam();
+    showForm();
+    // A round on, so that a stray start, pause or stop would show.
+    form->Button2Click(Control::Button2);
+    state.Score = 260;
+    QTest::mouseClick(form->windowHandle(), mouseButton, Qt::NoModifier, form->widget(button)->geometry().center());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->timer(Control::Timer1)->enabled());
+    EXPECT_EQ(state.Score, 260);
+    EXPECT_EQ(form->label(Control::Label7)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OtherMouseButtonsOnAButton,
+    ::testing::Combine(::testing::ValuesIn(tabOrder), ::testing::Values(Qt::RightButton, Qt::MiddleButton)),
+    [](const auto& info) {
+        return std::string(controlName(std::get<0>(info.param)))
+            + (std::get<1>(info.param) == Qt::RightButton ? "Right" : "Middle");
+    });
+
 using Clicks = FormFixture;
 
 TEST_F(Clicks, PressInsideReleaseOutsideIsNoHit)
