@@ -9,7 +9,13 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The game takes no options, and Qt's own (-reverse, -qwindowtitle,
+    // -style, -platform...) must change nothing either: Qt sees the
+    // program's name alone. The display comes from the environment.
+    char fallbackName[] = "bramur";
+    char* programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int programNameCount = 1;
+    QApplication application(programNameCount, programName);
     QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
     // Ties the window to the installed desktop entry, for docks and Wayland.
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));

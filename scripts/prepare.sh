@@ -13,7 +13,9 @@ check_packages=(
     libgtest-dev libgmock-dev
 )
 # The end-to-end tests: a real X server, real input, the screen read back.
-e2e_packages=(python3 xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
+# openbox and wmctrl: the stories that need a window manager's frame and close requests.
+e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
+    openbox wmctrl)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # The benchmarks, and what bench/measure.py runs them under.
@@ -21,10 +23,10 @@ bench_packages=(libbenchmark-dev xvfb xdotool strace python3 libx11-6)
 # The art painter, which writes the scalable icon with Qt's SVG module.
 art_packages=(qt6-svg-dev)
 # Building the Debian package (dpkg-shlibdeps reads the program with file),
-# checking it and the installed files, and its story on a desktop: a window
-# manager to close the game, wmctrl to ask it to, gio to start the menu entry.
-package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db
-    libglib2.0-bin openbox wmctrl x11-utils)
+# checking it and the installed files, and gio to start its menu entry in
+# the package's story, which runs on the end-to-end tests' X server and
+# window manager.
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin)
 
 ensure_packages() {
     local missing=() package

@@ -86,7 +86,7 @@ QByteArray pngEntry(const QImage& image)
 
 } // namespace
 
-QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel)
+QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel, bool withMask)
 {
     const int width = source.width();
     const int height = source.height();
@@ -95,7 +95,7 @@ QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel)
     const QImage palettedImage = paletted ? indexed(source, bitsPerPixel) : QImage();
     const int paletteSize = paletted ? 1 << bitsPerPixel : 0;
     const int colourRow = paddedRowBytes(width, bitsPerPixel);
-    const int maskRow = paddedRowBytes(width, 1);
+    const int maskRow = withMask ? paddedRowBytes(width, 1) : 0;
 
     QByteArray out;
     putU32(out, 40);
@@ -147,7 +147,7 @@ QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel)
         }
         out.append(row);
     }
-    for (int y = height - 1; y >= 0; --y) {
+    for (int y = height - 1; y >= 0 && withMask; --y) {
         QByteArray row(maskRow, '\0');
         for (int x = 0; x < width; ++x) {
             if (isTransparent(argb.pixel(x, y)))
@@ -162,8 +162,9 @@ QByteArray IconWriter::write(const std::vector<Entry>& entries)
 {
     std::vector<QByteArray> bodies;
     for (const Entry& entry : entries) {
-        bodies.push_back(entry.encoding == Encoding::Png ? pngEntry(entry.image)
-                                                         : bitmapEntry(entry.image, entry.bitsPerPixel));
+        bodies.push_back(entry.encoding == Encoding::Png
+                ? pngEntry(entry.image)
+                : bitmapEntry(entry.image, entry.bitsPerPixel, entry.encoding == Encoding::Bitmap));
     }
 
     QByteArray out;

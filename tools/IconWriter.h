@@ -12,7 +12,9 @@ namespace bramur {
 // so that tests can make every kind of icon a player's editor might write.
 class IconWriter {
 public:
-    enum class Encoding { Bitmap, Png };
+    // BitmapWithoutMask leaves out the 1-bit mask though the header's
+    // doubled height promises one, as some editors write 32-bit images.
+    enum class Encoding { Bitmap, BitmapWithoutMask, Png };
 
     struct Entry {
         // Transparent where alpha is below 128 (below 1 for 32-bit images,
@@ -27,7 +29,7 @@ public:
 
     // The bitmap of one entry as an icon stores it: header, palette, colour
     // rows, mask rows. Exposed so tests can take it apart.
-    static QByteArray bitmapEntry(const QImage& image, int bitsPerPixel);
+    static QByteArray bitmapEntry(const QImage& image, int bitsPerPixel, bool withMask = true);
 };
 
 } // namespace bramur

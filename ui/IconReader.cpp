@@ -196,7 +196,11 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
     const qsizetype paletteAt = headerBytes;
     const qsizetype pixelsAt = paletteAt + qsizetype(paletteEntries) * 4;
     const qsizetype maskAt = pixelsAt + qsizetype(colourRow) * height;
-    if (maskAt + qsizetype(maskRow) * height > data.size())
+    // Some editors leave the mask out of a 32-bit image, which carries its
+    // transparency in its alpha; the header's doubled height still promises
+    // one. Such an entry ends right after its colour rows.
+    const bool maskLeftOut = bitsPerPixel == 32 && data.size() == maskAt;
+    if (!maskLeftOut && maskAt + qsizetype(maskRow) * height > data.size())
         invalidIcon();
 
     std::vector<QRgb> palette(paletteEntries);
@@ -226,15 +230,18 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
     }
 
     // A 32-bit image with real alpha carries its own transparency; all
-    // others, and a 32-bit one whose alpha is all zero, take it from the mask.
+    // others, and a 32-bit one whose alpha is all zero, take it from the
+    // mask, or are opaque without one.
     const bool useMask = bitsPerPixel != 32 || !anyAlpha;
     for (int y = 0; y < height; ++y) {
-        const auto* mask = reinterpret_cast<const uchar*>(data.data() + maskAt + qsizetype(height - 1 - y) * maskRow);
+        const auto* mask = maskLeftOut
+            ? nullptr
+            : reinterpret_cast<const uchar*>(data.data() + maskAt + qsizetype(height - 1 - y) * maskRow);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if (!useMask)
                 continue;
-            const bool transparent = mask[x / 8] & (0x80 >> (x % 8));
+            const bool transparent = mask && (mask[x / 8] & (0x80 >> (x % 8)));
             out[x] = transparent ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
         }
     }

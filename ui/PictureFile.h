@@ -9,8 +9,9 @@ namespace bramur {
 // Loading a picture file into a slot: the kind is chosen by the name's
 // extension, the file is opened by its name as given (so relative to the
 // working directory), read whole and closed again. Only a plain file is
-// opened; a named pipe or a device under the name is refused. Throws Error
-// with the message the player sees; nothing is cached.
+// read; a folder, a named pipe or a device under the name is refused. A
+// failed open names the system's own reason. Throws Error with the message
+// the player sees; nothing is cached.
 class PictureFile {
 public:
     static QImage load(const QString& fileName, QSize slotSize);

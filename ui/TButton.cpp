@@ -1,13 +1,15 @@
 #include "TButton.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace bramur {
 
 TButton::TButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Qt would give the focus to a button pressed with any mouse button.
+    setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
 }
 
@@ -29,6 +31,13 @@ void TButton::keyPressEvent(QKeyEvent* event)
     default:
         QPushButton::keyPressEvent(event);
     }
+}
+
+void TButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
+    QPushButton::mousePressEvent(event);
 }
 
 } // namespace bramur

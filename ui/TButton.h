@@ -5,7 +5,8 @@
 namespace bramur {
 
 // A push button that behaves as on a dialog: Enter presses it as Space
-// does, and the arrow keys move the focus along the tab order.
+// does, and the arrow keys move the focus along the tab order. Only the
+// left mouse button clicks it or gives it the focus.
 class TButton : public QPushButton {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace bramur

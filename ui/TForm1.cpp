@@ -9,6 +9,8 @@
 #include "TLabel.h"
 #include "TTimer.h"
 
+#include <QKeyEvent>
+
 #include <utility>
 
 namespace bramur {
@@ -136,6 +138,13 @@ void TForm1::dispatch(Handler handler, Control sender)
         failure = QStringLiteral("Unknown error");
     }
     reportError(failure);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // Keys go to the focused button alone. The scroll area would page the
+    // view with what a button leaves; the bars still scroll with the mouse.
+    event->ignore();
 }
 
 void TForm1::setTimerEnabled(Control control, bool enabled)

@@ -68,6 +68,9 @@ public:
     TButton* button(Control control) const;
     TTimer* timer(Control control) const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildControls();
     void bindEvents();

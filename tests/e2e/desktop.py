@@ -38,8 +38,13 @@ class Desktop:
         return self._xdotool("getwindowname", window, check=False).rstrip("\n")
 
     def window_geometry(self, window: str) -> Rect:
-        fields = dict(line.split("=", 1) for line in self._xdotool("getwindowgeometry", "--shell", window).split())
-        return Rect(int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"]))
+        """The window's own area on the screen. (xdotool's getwindowgeometry
+        counts a window manager's frame twice.)"""
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, check=True,
+                              env=self.environment, timeout=TOOL_SECONDS).stdout
+        fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+        return Rect(int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                    int(fields["Width"]), int(fields["Height"]))
 
     def focus(self, window: str) -> None:
         self._xdotool("windowfocus", "--sync", window)

@@ -15,10 +15,12 @@ STOP_SECONDS = 5
 
 class GameProgram:
     """The game with `directory` as its working directory, where its face
-    files go before start(); its output goes to `home`/bramur.log."""
+    files go before start(); its output goes to `home`/bramur.log. Its
+    command line holds `arguments` after the program's name."""
 
-    def __init__(self, program: Path, desktop: Desktop, home: Path):
+    def __init__(self, program: Path, desktop: Desktop, home: Path, arguments: tuple[str, ...] = ()):
         self.program = program
+        self.arguments = arguments
         self.desktop = desktop
         self.directory = home / "game"
         self.directory.mkdir()
@@ -29,10 +31,13 @@ class GameProgram:
         self.main_window = ""
 
     def start(self) -> None:
+        # The system's texts in its error messages follow the locale; the
+        # stories read them in the C locale's English, whatever the machine's.
         environment = dict(self.desktop.environment, QT_QPA_PLATFORM="xcb",
-                           XDG_RUNTIME_DIR=str(self.runtime_directory))
+                           XDG_RUNTIME_DIR=str(self.runtime_directory), LC_ALL="C.UTF-8")
+        environment.pop("LANGUAGE", None)
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([str(self.program)], cwd=self.directory, env=environment,
+            self.process = subprocess.Popen([str(self.program), *self.arguments], cwd=self.directory, env=environment,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=dies_with_parent)
         self.main_window = wait_for(self._titled_windows, APPEAR_SECONDS, "the game's window")[0]

@@ -5,6 +5,8 @@ from rect import Rect
 
 TITLE = "Брамур"
 CLIENT_SIZE = (800, 600)
+# The outer top-left corner of the window, frame and all, where it opens.
+WINDOW_PLACE = (15, 105)
 
 # Slots: the four ordinary ones take any of the four faces, the special one
 # the figure in both its looks.

@@ -16,6 +16,8 @@ from ocr_form import ocr_form, ocr_pattern
 from rect import Rect
 from screenshot import Screenshot
 from waiting import holds_for, wait_for
+from window_icon import icon_file_pixels, window_icons
+from window_manager import WindowManager
 from window_reference import WindowReference
 from x_server import XServer
 
@@ -43,6 +45,11 @@ HIT_ATTEMPTS = 3
 SMALL_SIZE = (400, 300)
 SCROLL_BAR_WIDTHS = range(6, 41)
 FAILURE_ARTEFACTS = Path("e2e-failures")
+WINDOW_ICON = Path(__file__).resolve().parents[2] / "assets" / "bramur.ico"
+# Qt's own options; read, each would change the window or where it goes.
+QT_OPTIONS = ("-reverse", "-qwindowtitle", "Другое", "-qwindowgeometry", "300x200+40+50", "-style", "windows",
+              "-platform", "offscreen", "-display", "nowhere:99")
+LARGER_SIZE = (900, 700)
 
 START = layout.BUTTONS["Button2"][0]
 STOP = layout.BUTTONS["Button4"][0]
@@ -207,10 +214,81 @@ class PlayerStories(unittest.TestCase):
         wait_for(lambda: whole.offset_in(self.screen.shot(), Rect(0, 0, *layout.CLIENT_SIZE)), TICK_SECONDS,
                  "the whole scene again, without scroll bars", lambda offset: offset == (0, 0))
 
+    def test_command_line_changes_nothing(self):
+        plain, options = self.directory / "plain", self.directory / "options"
+        plain.mkdir()
+        options.mkdir()
+        self.start_game(home=plain)
+        unread = self.settled_window()
+        self.game.stop()
+        self.start_game(home=options, arguments=QT_OPTIONS)
+        self.assertEqual(self.game.geometry(), unread.window)
+        self.settled_window(like=unread)
+        self.desktop.resize(self.game.main_window, *LARGER_SIZE)
+        wait_for(lambda: unread.shows_at(self.screen.shot(), Rect(0, 0, *layout.CLIENT_SIZE), 0, 0), TICK_SECONDS,
+                 "the scene at the top left of a larger window")
+
+    def test_window_icon_is_the_gun_sight(self):
+        self.start_game()
+        size, pixels = icon_file_pixels(WINDOW_ICON)
+        self.assertEqual(size, (32, 32))
+        icons = window_icons(self.desktop.environment, self.game.main_window)
+        self.assertEqual(list(icons), [size], "the sizes the window offers")
+        self.assertEqual(icons[size], pixels)
+
+    def test_every_close_request_ends_the_game(self):
+        self.start_window_manager()
+        ways = {
+            "close box": lambda window: self.desktop.click(
+                *self.window_manager.close_box(window, self.desktop.window_geometry(window))),
+            "Alt+F4": lambda window: self.desktop.press("alt+F4"),
+            "task bar's Close": self.window_manager.ask_to_close,
+        }
+        for number, (way, close) in enumerate(ways.items(), 1):
+            with self.subTest(way=way):
+                home = self.directory / str(number)
+                home.mkdir()
+                self.start_game(home=home)
+                self.desktop.focus(self.game.main_window)
+                close(self.game.main_window)
+                code = wait_for(self.game.exit_code, QUIT_SECONDS, f"the game to end on the {way}",
+                                lambda code: code is not None)
+                self.assertEqual(code, 0, self.game.log())
+
+    def test_window_opens_at_its_place_under_a_window_manager(self):
+        self.start_window_manager()
+        self.start_game()
+        client = self.game.geometry()
+        frame = self.window_manager.frame(self.game.main_window, client)
+        self.assertEqual((frame.x, frame.y), layout.WINDOW_PLACE, f"the frame {frame} around {client}")
+        self.assertEqual((client.width, client.height), layout.CLIENT_SIZE)
+
     # Steps of the stories
 
-    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset()):
-        self.game = GameProgram(self.program, self.desktop, self.directory)
+    def start_window_manager(self):
+        self.window_manager = WindowManager(self.desktop.environment, self.directory)
+        self.addCleanup(self.window_manager.stop)
+        self.window_manager.start()
+
+    def settled_window(self, like: WindowReference | None = None) -> WindowReference:
+        """The game's window, focused, once two looks in a row agree, and
+        agree with `like` if given."""
+        self.desktop.focus(self.game.main_window)
+        whole = Rect(0, 0, *layout.CLIENT_SIZE)
+        last = WindowReference(self.screen.shot(), self.game.geometry())
+
+        def settled() -> bool:
+            nonlocal last
+            seen = WindowReference(self.screen.shot(), self.game.geometry())
+            agreed = last.shows_at(seen.shot, whole, 0, 0)
+            last = seen
+            return agreed and (not like or like.shows_at(seen.shot, whole, 0, 0))
+        wait_for(settled, TICK_SECONDS, "the window to settle" + (" as it looked before" if like else ""))
+        return last
+
+    def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None,
+                   arguments: tuple[str, ...] = ()):
+        self.game = GameProgram(self.program, self.desktop, home or self.directory, arguments)
         for face in FACES:
             if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)

@@ -116,7 +116,7 @@ class PackageStory(unittest.TestCase):
         self.server = XServer(self.directory)
         self.addCleanup(self.server.stop)
         self.server.start()
-        self.window_manager = WindowManager(self.server, self.directory)
+        self.window_manager = WindowManager(self.server.environment(), self.directory)
         self.addCleanup(self.window_manager.stop)
         self.window_manager.start()
         self.desktop = Desktop(self.server)
@@ -135,14 +135,14 @@ class PackageStory(unittest.TestCase):
         self.entry = self.read_desktop_entry()
         game = self.start_from_menu()
         self.play_until_a_face_shows(game)
-        self.window_manager.close(game.main_window)
+        self.window_manager.ask_to_close(game.main_window)
         self.assertEqual(self.wait_for_exit(game), 0)
 
         empty = self.directory / "empty"
         empty.mkdir()
         game = self.start_from_command(empty)
         self.play_until_a_face_shows(game)
-        self.window_manager.close(game.main_window)
+        self.window_manager.ask_to_close(game.main_window)
         self.assertEqual(self.wait_for_exit(game), 0)
 
         self.package.remove()

@@ -76,8 +76,15 @@ class GameBehindAReport : public FormFixture {
 protected:
     GameBehindAReport()
     {
+        // The scripted draws first, then roll 4: f4.ico into Image2.
         form = std::make_unique<TForm1>(state, [this](const QString& message) { report.report(message); },
-            [] { return 3; } /* roll 4: f4.ico into Image2 */);
+            [this] {
+                if (draws.empty())
+                    return 3;
+                const int draw = draws.front();
+                draws.pop_front();
+                return draw;
+            });
     }
 
     ErrorReport report;
@@ -109,6 +116,38 @@ TEST_F(GameBehindAReport, TimersTickAndClicksAreHeldWhileTheBoxIsOpen)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return checked; }, 10000));
     form->Button3Click(Control::Button3);
+}
+
+TEST_F(GameBehindAReport, KeysReachNothingAndTheCountdownEndsTheRoundBehindTheBox)
+{
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("f4.ico"))));
+    draws = {3, 16}; // the box for f4.ico, then the figure behind it
+    showForm();
+    form->Button2Click(Control::Button2);
+    form->setTimerInterval(Control::Timer1, 20);
+
+    bool checked = false;
+    whenTheBoxIsOpen(report, [&](QMessageBox&) {
+        // The exit button has the focus: Enter or Space would close the window.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Escape})
+            QTest::keyClick(form->windowHandle(), key);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->focusWidget(), form->widget(Control::Button1));
+
+        ASSERT_TRUE(form->timer(Control::Timer1)->enabled()) << "the round is on when the box opens";
+        ASSERT_EQ(form->label(Control::Label6)->text(), QString());
+        // A fast countdown, from now on.
+        form->setTimerInterval(Control::Timer4, 20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return form->label(Control::Label6)->text() == QStringLiteral("УБИТ!!!"); }, 5000))
+            << "the countdown runs out behind the box";
+        EXPECT_FALSE(form->timer(Control::Timer1)->enabled());
+        EXPECT_FALSE(form->timer(Control::Timer2)->enabled());
+        EXPECT_EQ(state.Countdown, 0);
+        EXPECT_TRUE(report.isOpen());
+        checked = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checked && !report.isOpen(); }, 10000));
 }
 
 // Every spawn tick brings a face whose file is missing: the rolls go round

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace bramur::test {
 namespace {
@@ -49,6 +53,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlotClicks,
         ClickCase{"RightButton", Control::Image2, true, {32, 32}, Qt::RightButton, 0},
         ClickCase{"MiddleButton", Control::Image5, true, {32, 50}, Qt::MiddleButton, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class OtherMouseButtonsOnAButton : public FormFixture,
+                                   public ::testing::WithParamInterface<std::tuple<Control, Qt::MouseButton>> {};
+
+TEST_P(OtherMouseButtonsOnAButton, DoNothing)
+{
+    const auto [button, mouseButton] = GetParam();
+    showForm();
+    // A round on, so that a stray start, pause or stop would show.
+    form->Button2Click(Control::Button2);
+    state.Score = 260;
+    QTest::mouseClick(form->windowHandle(), mouseButton, Qt::NoModifier, form->widget(button)->geometry().center());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->timer(Control::Timer1)->enabled());
+    EXPECT_EQ(state.Score, 260);
+    EXPECT_EQ(form->label(Control::Label7)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OtherMouseButtonsOnAButton,
+    ::testing::Combine(::testing::ValuesIn(tabOrder), ::testing::Values(Qt::RightButton, Qt::MiddleButton)),
+    [](const auto& info) {
+        return std::string(controlName(std::get<0>(info.param)))
+            + (std::get<1>(info.param) == Qt::RightButton ? "Right" : "Middle");
+    });
 
 using Clicks = FormFixture;
 
@@ -145,6 +174,87 @@ TEST_F(Keyboard, EscapeDoesNothing)
     showForm();
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+}
+
+struct ScrollKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const ScrollKey& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+// A window smaller than the scene, scrolled to the middle, with a button in
+// focus: the keys a button leaves unused must not reach the view behind it.
+class SmallScrolledWindow : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        showForm();
+        form->resize(400, 300);
+        QTest::qWait(0);
+        for (QScrollBar* bar : {form->horizontalScrollBar(), form->verticalScrollBar()}) {
+            ASSERT_TRUE(bar->isVisible());
+            bar->setValue(bar->maximum() / 2);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    }
+
+    QPoint scrolled() const { return {form->horizontalScrollBar()->value(), form->verticalScrollBar()->value()}; }
+};
+
+class KeysBesideTheButtons : public SmallScrolledWindow, public ::testing::WithParamInterface<ScrollKey> {};
+
+TEST_P(KeysBesideTheButtons, LeaveTheViewWhereItIs)
+{
+    const QPoint before = scrolled();
+    QTest::keyClick(form->windowHandle(), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(scrolled(), before);
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->timer(Control::Timer1)->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysBesideTheButtons,
+    ::testing::Values(ScrollKey{"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+        ScrollKey{"PageUp", Qt::Key_PageUp, Qt::NoModifier}, ScrollKey{"Home", Qt::Key_Home, Qt::NoModifier},
+        ScrollKey{"End", Qt::Key_End, Qt::NoModifier}, ScrollKey{"CtrlPageDown", Qt::Key_PageDown, Qt::ControlModifier},
+        ScrollKey{"CtrlPageUp", Qt::Key_PageUp, Qt::ControlModifier},
+        ScrollKey{"CtrlHome", Qt::Key_Home, Qt::ControlModifier},
+        ScrollKey{"CtrlEnd", Qt::Key_End, Qt::ControlModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallScrolledWindow, WheelStillScrollsTheView)
+{
+    const QPoint before = scrolled();
+    const QPoint at = form->viewport()->rect().center();
+    QWheelEvent wheel(at, form->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->viewport(), &wheel);
+    EXPECT_GT(scrolled().y(), before.y());
+}
+
+TEST_F(SmallScrolledWindow, DraggingABarScrollsTheViewAndLeavesTheFocus)
+{
+    QScrollBar* bar = form->verticalScrollBar();
+    const int before = bar->value();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QPoint handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, handle);
+    QTest::mouseMove(bar, handle + QPoint(0, 40));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, handle + QPoint(0, 40));
+    EXPECT_GT(bar->value(), before);
     EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
 }
 

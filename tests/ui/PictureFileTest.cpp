@@ -10,9 +10,13 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <array>
 #include <functional>
 
 namespace bramur::test {
@@ -168,6 +172,20 @@ const BadFile badFiles[] = {
     {"PngCutShort", "f1.ico", [] { return iconAround(pngIcon().mid(bitmapAt).chopped(40), {65, 65}); }, notValid},
     {"PngDataInflatesPastItsImage", "f1.ico", [] { return iconAround(pngWithTrailingData(1 << 20), {65, 65}); },
         notValid},
+    {"PngFileUnderAnIcoName", "f1.ico", [] { return pngIcon().mid(bitmapAt); }, notValid},
+    {"ThirtyTwoBitsMaskCutShort", "f1.ico",
+        [] {
+            QByteArray bytes = IconWriter::write(framedSquare({65, 65}, Qt::red), 32).chopped(100);
+            putU32At(bytes, entryBytesAt, quint32(bytes.size() - bitmapAt));
+            return bytes;
+        },
+        notValid},
+    {"EightBitsWithoutMask", "f1.ico",
+        [] {
+            return IconWriter::write(std::vector<IconWriter::Entry>{
+                {framedSquare({65, 65}, Qt::red), 8, IconWriter::Encoding::BitmapWithoutMask}});
+        },
+        notValid},
     {"PngExtension", "f1.png", [] { return soundIcon(); }, "Unknown picture file extension (.png)"},
     {"NoExtension", "f1", [] { return soundIcon(); }, "Unknown picture file extension (.)"},
 };
@@ -207,46 +225,80 @@ TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
 INSTANTIATE_TEST_SUITE_P(Cases, BadPictureFile, ::testing::ValuesIn(badFiles),
     [](const auto& info) { return std::string(info.param.name); });
 
-using PictureFiles = FormFixture;
-
-TEST_F(PictureFiles, MissingFileNamesItsFullPathAndTheSystemsReason)
+// Root opens a file whatever its modes say. For the length of `run` this
+// thread goes without that power, as a player's own account is; a thread
+// that never had it is left as it is.
+void withoutReadingEveryFile(const std::function<void()>& run)
 {
-    try {
-        PictureFile::load(QStringLiteral("f9.ico"), {65, 65});
-        FAIL();
-    } catch (const Error& error) {
-        const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory")
-                                     .arg(QDir(directory.path()).absoluteFilePath(QStringLiteral("f9.ico")));
-        EXPECT_EQ(QString::fromUtf8(error.what()), expected);
-    }
+    constexpr quint32 overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held{};
+    ASSERT_EQ(syscall(SYS_capget, &header, held.data()), 0);
+    auto lowered = held;
+    lowered[0].effective &= ~overrides;
+    ASSERT_EQ(syscall(SYS_capset, &header, lowered.data()), 0);
+    run();
+    ASSERT_EQ(syscall(SYS_capset, &header, held.data()), 0);
 }
 
-TEST_F(PictureFiles, AFolderUnderThePictureNameCannotBeOpened)
+struct OpenFailure {
+    const char* name;
+    const char* fileName;
+    std::function<void(const QString& path)> make; // puts what fails under the name
+    const char* reason;                            // the system's text, or ours
+};
+
+void PrintTo(const OpenFailure& c, std::ostream* out)
 {
-    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("f9.ico")));
-    try {
-        PictureFile::load(QStringLiteral("f9.ico"), {65, 65});
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Cannot open file \"")));
-    }
+    *out << c.name;
 }
 
-TEST_F(PictureFiles, ANamedPipeOrADeviceIsRefusedWithoutReading)
+const OpenFailure openFailures[] = {
+    {"Missing", "f9.ico", [](const QString&) {}, "No such file or directory"},
+    {"Folder", "f4.ico",
+        [](const QString& path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QDir().mkdir(path));
+        },
+        "Is a directory"},
+    {"Unreadable", "f4.ico", [](const QString& path) { ASSERT_TRUE(QFile::setPermissions(path, {})); },
+        "Permission denied"},
+    {"UnderAFile", "f1.ico/f4.ico", [](const QString&) {}, "Not a directory"},
+    // Opening a pipe for reading would wait for a writer that never comes.
+    {"NamedPipe", "pipe.ico", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        "Not a regular file"},
+    {"LinkToADevice", "zero.ico",
+        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, "Not a regular file"},
+};
+
+class FileThatCannotBeOpened : public FormFixture, public ::testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(FileThatCannotBeOpened, NamesItsFullPathAndTheReason)
 {
-    // Opening the pipe for reading would wait for a writer that never comes.
-    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ico"))).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.ico"))));
-    for (const QString& name : {QStringLiteral("pipe.ico"), QStringLiteral("zero.ico")}) {
+    const OpenFailure& c = GetParam();
+    form->loadPicture(Control::Image2, "f2.ico");
+    const qint64 before = form->image(Control::Image2)->picture().cacheKey();
+    const QString name = QString::fromLatin1(c.fileName);
+    ASSERT_NO_FATAL_FAILURE(c.make(path(name)));
+    const int openFiles = openFileCount();
+
+    withoutReadingEveryFile([&] {
         try {
-            PictureFile::load(name, {65, 65});
-            ADD_FAILURE() << name.toStdString() << " was read";
+            form->loadPicture(Control::Image2, c.fileName);
+            ADD_FAILURE() << "the load succeeded";
         } catch (const Error& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),
-                QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(path(name)));
+                QStringLiteral("Cannot open file \"%1\". %2").arg(path(name), QString::fromLatin1(c.reason)));
         }
-    }
+    });
+    EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
+    EXPECT_EQ(openFileCount(), openFiles);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileThatCannotBeOpened, ::testing::ValuesIn(openFailures),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using PictureFiles = FormFixture;
 
 TEST_F(PictureFiles, ExtensionIsMatchedWithoutRegardToCase)
 {
@@ -305,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(Depths, IconVariant,
     ::testing::Values(Variant{"OneBit", 1, IconWriter::Encoding::Bitmap},
         Variant{"FourBits", 4, IconWriter::Encoding::Bitmap}, Variant{"EightBits", 8, IconWriter::Encoding::Bitmap},
         Variant{"TwentyFourBits", 24, IconWriter::Encoding::Bitmap},
-        Variant{"ThirtyTwoBits", 32, IconWriter::Encoding::Bitmap}, Variant{"Png", 32, IconWriter::Encoding::Png}),
+        Variant{"ThirtyTwoBits", 32, IconWriter::Encoding::Bitmap},
+        Variant{"ThirtyTwoBitsWithoutMask", 32, IconWriter::Encoding::BitmapWithoutMask},
+        Variant{"Png", 32, IconWriter::Encoding::Png}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QImage readBytes(const QByteArray& bytes, QSize wanted)
@@ -325,6 +379,42 @@ TEST(IconReader, ThirtyTwoBitsWithoutAlphaTakeTheMask)
     const QImage image = readBytes(bytes, {65, 65});
     EXPECT_EQ(image.pixelColor(32, 32), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+}
+
+// Two 32-bit images whose entries hold their colour rows only, though each
+// header's doubled height promises a mask, as icons from the web often are.
+QByteArray maskLessIcon(QColor colour)
+{
+    constexpr auto withoutMask = IconWriter::Encoding::BitmapWithoutMask;
+    return IconWriter::write(std::vector<IconWriter::Entry>{
+        {framedSquare({32, 32}, colour, 4), 32, withoutMask},
+        {framedSquare({16, 16}, colour, 2), 32, withoutMask},
+    });
+}
+
+TEST_F(PictureFiles, ThirtyTwoBitsWithoutAMaskTakeTheirAlphaAsTheMask)
+{
+    const QByteArray bytes = maskLessIcon(Qt::red);
+    ASSERT_EQ(qFromLittleEndian<quint32>(bytes.constData() + entryBytesAt), 40u + 32 * 32 * 4);
+    writeFile(path(QStringLiteral("f1.ico")), bytes);
+    const QImage image = PictureFile::load(QStringLiteral("f1.ico"), {65, 65});
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(4, 27), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(3, 3).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(31, 31).alpha(), 0);
+    EXPECT_EQ(PictureFile::load(QStringLiteral("f1.ico"), {16, 16}).pixelColor(8, 8), QColor(Qt::red));
+}
+
+TEST(IconReader, ThirtyTwoBitsWithoutAMaskOrAlphaAreOpaque)
+{
+    QByteArray bytes = maskLessIcon(Qt::blue);
+    const int pixels = qFromLittleEndian<quint32>(bytes.constData() + entryOffsetAt) + 40;
+    for (int i = 0; i < 32 * 32; ++i)
+        bytes[pixels + 4 * i + 3] = 0;
+    const QImage image = readBytes(bytes, {32, 32});
+    EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black)) << "the border's colour, shown whole";
 }
 
 TEST(IconReader, TakesTheImageClosestToTheSlot)
