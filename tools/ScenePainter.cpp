@@ -78,17 +78,54 @@ constexpr double Curb = 548;
 constexpr double KioskLeft = 10, KioskRight = 168, KioskTop = 272, KioskBase = 494;
 const QRectF kioskWindow(41, 345, 80, 80);
 
+// Every colour of the street, by the thing it paints. Dusk sets the key:
+// warm where the sunken sun or a lamp reaches, blue and dim elsewhere.
+namespace palette {
+
+namespace sky {
+constexpr QColor zenith(150, 166, 200), high(178, 178, 208), middle(214, 180, 190), low(244, 194, 160),
+    horizon(252, 214, 156);
+constexpr QColor cloudShadow(132, 124, 160), cloudLit(255, 222, 200);
+} // namespace sky
+
+// The street behind the kiosk and the next house down ours.
+namespace distance {
+constexpr QColor roofs(118, 118, 146), roofsDark(96, 96, 124);
+constexpr QColor roofWindowLit(250, 200, 120), roofWindowDark(92, 92, 120);
+constexpr QColor block(106, 108, 136), blockDark(78, 80, 106);
+constexpr QColor windowLit(255, 206, 118), windowDark(58, 58, 80), curtainGlow(255, 236, 180, 160);
+constexpr QColor shop(255, 214, 140), shopCounter(230, 170, 100), shopFascia(60, 40, 50);
+} // namespace distance
+
+namespace yard {
+constexpr QColor asphaltTop(126, 125, 130), asphaltBottom(108, 108, 114);
+constexpr QColor gritLight(142, 141, 146), gritDark(100, 100, 106);
+constexpr QColor plasterTop(214, 196, 160), plasterBottom(226, 206, 166), plasterStain(160, 140, 110, 60);
+constexpr QColor coping(120, 104, 96), bareBrick(168, 100, 76), crack(150, 130, 104), footing(130, 120, 110);
+constexpr QColor pipe(120, 118, 116), pipeClamp(96, 94, 92), pipeShoe(110, 108, 106);
+constexpr QColor windowSurround(206, 190, 158), windowPane(56, 52, 64), windowBar(200, 190, 170),
+    windowSill(180, 166, 140);
+} // namespace yard
+
+namespace street {
+constexpr QColor slabNear(176, 170, 162), slabFar(150, 146, 142), slabJoint(118, 112, 108);
+constexpr QColor kerb(128, 124, 122), kerbEdge(176, 172, 166);
+constexpr QColor roadNear(58, 58, 66), roadFar(38, 38, 44), gritLight(78, 78, 86), gritDark(30, 30, 34);
+constexpr QColor laneMark(170, 168, 150, 120);
+constexpr QColor puddleMiddle(236, 200, 170, 190), puddleSky(160, 150, 176, 150), puddleRim(90, 90, 110, 0);
+constexpr QColor lampInPuddle(255, 226, 170, 170);
+} // namespace street
+
+} // namespace palette
+
 void paintSky(QImage& image)
 {
     // Painted pixel by pixel in floating point and dithered when rounded,
     // so the long soft gradients do not break into bands.
     Noise dither(0x5C1E5);
-    const std::array<std::pair<double, QColor>, 5> stops{{{0.0, QColor(150, 166, 200)},
-                                                           {0.32, QColor(178, 178, 208)},
-                                                           {0.58, QColor(214, 180, 190)},
-                                                           {0.8, QColor(244, 194, 160)},
-                                                           {1.0, QColor(252, 214, 156)}}};
-    const QColor cloudShadow(132, 124, 160), cloudLit(255, 222, 200);
+    namespace colour = palette::sky;
+    const std::array<std::pair<double, QColor>, 5> stops{
+        {{0.0, colour::zenith}, {0.32, colour::high}, {0.58, colour::middle}, {0.8, colour::low}, {1.0, colour::horizon}}};
     for (int y = 0; y < ScenePainter::Height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double t = std::clamp(y / 390.0, 0.0, 1.0);
@@ -109,7 +146,7 @@ void paintSky(QImage& image)
             if (c > 0) {
                 // Lit from below by the sunken sun, shadowed on top.
                 const double lit = std::clamp(0.55 + 3.0 * (density(x, y - 5) - density(x, y + 5)), 0.0, 1.0);
-                const QColor cloud = mix(cloudShadow, cloudLit, lit * (0.55 + 0.45 * t));
+                const QColor cloud = mix(colour::cloudShadow, colour::cloudLit, lit * (0.55 + 0.45 * t));
                 const double k = 0.8 * c;
                 r += (cloud.redF() - r) * k;
                 g += (cloud.greenF() - g) * k;
@@ -121,10 +158,10 @@ void paintSky(QImage& image)
     }
 }
 
-void paintDistance(QPainter& p)
+// Roofs of the next street behind the kiosk, blue with distance.
+void paintFarRoofs(QPainter& p)
 {
-    // Roofs of the next street behind the kiosk, blue with distance.
-    const QColor far(118, 118, 146), farDark(96, 96, 124);
+    namespace colour = palette::distance;
     QPainterPath roofs;
     roofs.moveTo(0, 420);
     roofs.lineTo(0, 214);
@@ -137,54 +174,63 @@ void paintDistance(QPainter& p)
     roofs.lineTo(238, 206);
     roofs.lineTo(238, 420);
     roofs.closeSubpath();
-    p.fillPath(roofs, far);
-    p.fillRect(QRectF(84, 176, 10, 22), farDark);
-    p.fillRect(QRectF(82, 174, 14, 3), farDark);
+    p.fillPath(roofs, colour::roofs);
+    p.fillRect(QRectF(84, 176, 10, 22), colour::roofsDark);
+    p.fillRect(QRectF(82, 174, 14, 3), colour::roofsDark);
     Noise farLights(0xFA7);
     for (double x = 8; x < 140; x += 22) {
         for (double y = 224; y < 262; y += 24) {
             const bool on = farLights.unit() < 0.3;
-            p.fillRect(QRectF(x, y, 10, 14), on ? QColor(250, 200, 120) : QColor(92, 92, 120));
+            p.fillRect(QRectF(x, y, 10, 14), on ? colour::roofWindowLit : colour::roofWindowDark);
         }
     }
-    p.setPen(QPen(farDark, 1.2));
+    p.setPen(QPen(colour::roofsDark, 1.2));
     p.drawLine(QLineF(202, 206, 202, 170));
     p.drawLine(QLineF(192, 178, 212, 178));
     p.drawLine(QLineF(195, 186, 209, 186));
     p.drawLine(QLineF(26, 214, 26, 188));
     p.drawLine(QLineF(18, 194, 34, 194));
+}
 
-    // The next house down the street, in the same perspective as ours and
-    // in its shadow; a few of its windows are lit already.
-    const QColor block(106, 108, 136), blockDark(78, 80, 106);
+// The next house down the street, in the same perspective as ours and in
+// its shadow; a few of its windows are lit already, and its shop on the
+// ground floor is still open.
+void paintNextHouse(QPainter& p)
+{
+    namespace colour = palette::distance;
     QPolygonF next({{660, along(660, 124)}, {800, along(800, 124)}, {800, along(800, Base)}, {660, along(660, Base)}});
     p.setPen(Qt::NoPen);
-    p.setBrush(block);
+    p.setBrush(colour::block);
     p.drawPolygon(next);
-    p.setBrush(blockDark);
+    p.setBrush(colour::blockDark);
     p.drawPolygon(front(656, 800, 116, 128));
     Noise lights(0x11647);
     for (int row = 0; row < 4; ++row) {
         for (double x : {700.0, 728.0, 756.0, 784.0}) {
             const double top = 160 + row * 74;
             const bool on = lights.unit() < 0.34;
-            p.setBrush(on ? QColor(255, 206, 118) : QColor(58, 58, 80));
+            p.setBrush(on ? colour::windowLit : colour::windowDark);
             p.drawPolygon(front(x, x + 14, top, top + 38));
             if (on) {
-                p.setBrush(QColor(255, 236, 180, 160));
+                p.setBrush(colour::curtainGlow);
                 p.drawPolygon(front(x + 2, x + 6, top + 3, top + 35));
             }
-            p.setBrush(blockDark);
+            p.setBrush(colour::blockDark);
             p.drawPolygon(front(x - 2, x + 16, top + 38, top + 41));
         }
     }
-    // Its shop on the ground floor is still open.
-    p.setBrush(QColor(255, 214, 140));
+    p.setBrush(colour::shop);
     p.drawPolygon(front(696, 800, 450, 505));
-    p.setBrush(QColor(230, 170, 100));
+    p.setBrush(colour::shopCounter);
     p.drawPolygon(front(696, 800, 492, 505));
-    p.setBrush(QColor(60, 40, 50));
+    p.setBrush(colour::shopFascia);
     p.drawPolygon(front(696, 800, 440, 450));
+}
+
+void paintDistance(QPainter& p)
+{
+    paintFarRoofs(p);
+    paintNextHouse(p);
 }
 
 // The girl stands on this asphalt between the kiosk and the house. It is
@@ -192,111 +238,145 @@ void paintDistance(QPainter& p)
 // black under her feet stays easy to read.
 void paintYardAsphalt(QPainter& p)
 {
+    namespace colour = palette::yard;
     const QRectF ground(0, 410, 260, 110);
     QLinearGradient tar(ground.topLeft(), ground.bottomLeft());
-    tar.setColorAt(0, QColor(126, 125, 130));
-    tar.setColorAt(1, QColor(108, 108, 114));
+    tar.setColorAt(0, colour::asphaltTop);
+    tar.setColorAt(1, colour::asphaltBottom);
     p.fillRect(ground, tar);
     Noise grit(0xA5F);
     for (int i = 0; i < 700; ++i) {
         const QPointF at(grit.range(ground.left(), ground.right()), grit.range(ground.top(), ground.bottom()));
-        p.fillRect(QRectF(at, QSizeF(1, 1)), grit.unit() < 0.5 ? QColor(142, 141, 146) : QColor(100, 100, 106));
+        p.fillRect(QRectF(at, QSizeF(1, 1)), grit.unit() < 0.5 ? colour::gritLight : colour::gritDark);
     }
 }
 
-void paintCourtyard(QPainter& p)
+// Through the gap between the kiosk and the house: a pale plastered wall
+// across the yard, light enough for the captions the game writes over it
+// and for the girl to stand out against.
+void paintYardWall(QPainter& p)
 {
-    // Through the gap between the kiosk and the house: a pale plastered
-    // wall across the yard, light enough for the captions the game writes
-    // over it and for the girl to stand out against.
+    namespace colour = palette::yard;
     Noise noise(0xC0A7);
     const QRectF wall(150, 228, 110, 184);
     QLinearGradient plaster(wall.topLeft(), wall.bottomLeft());
-    plaster.setColorAt(0, QColor(214, 196, 160));
-    plaster.setColorAt(1, QColor(226, 206, 166));
+    plaster.setColorAt(0, colour::plasterTop);
+    plaster.setColorAt(1, colour::plasterBottom);
     p.fillRect(wall, plaster);
-    p.fillRect(QRectF(150, 224, 110, 6), QColor(120, 104, 96));
+    p.fillRect(QRectF(150, 224, 110, 6), colour::coping);
     for (int i = 0; i < 90; ++i) {
         const QPointF at(noise.range(150, 260), noise.range(232, 410));
-        p.fillRect(QRectF(at, QSizeF(noise.range(2, 6), 1)), QColor(160, 140, 110, 60));
+        p.fillRect(QRectF(at, QSizeF(noise.range(2, 6), 1)), colour::plasterStain);
     }
     // Where the plaster has fallen off, a few bricks show.
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 3 - (i % 2); ++j)
-            p.fillRect(QRectF(196 + j * 9 + (i % 2) * 4, 372 + i * 5, 8, 4), QColor(168, 100, 76));
+            p.fillRect(QRectF(196 + j * 9 + (i % 2) * 4, 372 + i * 5, 8, 4), colour::bareBrick);
     }
-    // A drainpipe down the yard wall and a small window under its eaves.
-    p.fillRect(QRectF(154, 230, 4, 178), QColor(120, 118, 116));
-    p.fillRect(QRectF(152, 262, 8, 3), QColor(96, 94, 92));
-    p.fillRect(QRectF(152, 340, 8, 3), QColor(96, 94, 92));
-    p.fillRect(QRectF(150, 402, 12, 6), QColor(110, 108, 106));
-    p.fillRect(QRectF(196, 244, 22, 26), QColor(206, 190, 158));
-    p.fillRect(QRectF(199, 247, 16, 20), QColor(56, 52, 64));
-    p.fillRect(QRectF(206.4, 247, 1.2, 20), QColor(200, 190, 170));
-    p.fillRect(QRectF(196, 270, 22, 3), QColor(180, 166, 140));
-    // A crack in the plaster.
-    p.setPen(QPen(QColor(150, 130, 104), 0.8));
+}
+
+void paintDrainpipe(QPainter& p)
+{
+    namespace colour = palette::yard;
+    p.fillRect(QRectF(154, 230, 4, 178), colour::pipe);
+    p.fillRect(QRectF(152, 262, 8, 3), colour::pipeClamp);
+    p.fillRect(QRectF(152, 340, 8, 3), colour::pipeClamp);
+    p.fillRect(QRectF(150, 402, 12, 6), colour::pipeShoe);
+}
+
+// A small window under the yard wall's eaves.
+void paintYardWindow(QPainter& p)
+{
+    namespace colour = palette::yard;
+    p.fillRect(QRectF(196, 244, 22, 26), colour::windowSurround);
+    p.fillRect(QRectF(199, 247, 16, 20), colour::windowPane);
+    p.fillRect(QRectF(206.4, 247, 1.2, 20), colour::windowBar);
+    p.fillRect(QRectF(196, 270, 22, 3), colour::windowSill);
+}
+
+void paintCourtyard(QPainter& p)
+{
+    paintYardWall(p);
+    paintDrainpipe(p);
+    paintYardWindow(p);
+    p.setPen(QPen(palette::yard::crack, 0.8));
     p.drawPolyline(QPolygonF({{232, 232}, {229, 246}, {233, 258}, {230, 270}, {231, 284}}));
     p.setPen(Qt::NoPen);
     paintYardAsphalt(p);
-    p.fillRect(QRectF(0, 408, 260, 3), QColor(130, 120, 110));
+    p.fillRect(QRectF(0, 408, 260, 3), palette::yard::footing);
 }
 
-void paintStreet(QPainter& p)
+// Pale slabs along the house.
+void paintPavement(QPainter& p)
 {
-    Noise noise(0x57EE7);
-    // The pavement: pale slabs along the house.
+    namespace colour = palette::street;
     QPolygonF pavement({{0, along(0, Base) - 40}, {800, along(800, Base)}, {800, along(800, Curb)}, {0, along(0, Curb)}});
     p.setPen(Qt::NoPen);
     QLinearGradient slab(0, 480, 0, 580);
-    slab.setColorAt(0, QColor(176, 170, 162));
-    slab.setColorAt(1, QColor(150, 146, 142));
+    slab.setColorAt(0, colour::slabNear);
+    slab.setColorAt(1, colour::slabFar);
     p.setBrush(slab);
     p.drawPolygon(pavement);
-    p.setPen(QPen(QColor(118, 112, 108), 1.0));
+    p.setPen(QPen(colour::slabJoint, 1.0));
     for (double x = -200; x < 900; x += 46)
         p.drawLine(QLineF(x, along(x, Base), x - 30, along(x - 30, Curb)));
     p.drawLine(QLineF(0, along(0, 535), 800, along(800, 535)));
+}
 
-    // The kerb and the road.
+void paintRoad(QPainter& p)
+{
+    namespace colour = palette::street;
+    Noise noise(0x57EE7);
     QPolygonF kerb({{0, along(0, Curb)}, {800, along(800, Curb)}, {800, along(800, Curb) + 7}, {0, along(0, Curb) + 9}});
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(128, 124, 122));
+    p.setBrush(colour::kerb);
     p.drawPolygon(kerb);
     QPolygonF road({{0, along(0, Curb) + 9}, {800, along(800, Curb) + 7}, {800, 600}, {0, 600}});
     QLinearGradient tar(0, 500, 0, 600);
-    tar.setColorAt(0, QColor(58, 58, 66));
-    tar.setColorAt(1, QColor(38, 38, 44));
+    tar.setColorAt(0, colour::roadNear);
+    tar.setColorAt(1, colour::roadFar);
     p.setBrush(tar);
     p.drawPolygon(road);
     for (int i = 0; i < 1400; ++i) {
         const QPointF at(noise.range(0, 800), noise.range(along(0, Curb), 600));
         if (road.containsPoint(at, Qt::OddEvenFill))
-            p.fillRect(QRectF(at, QSizeF(1, 1)), noise.unit() < 0.5 ? QColor(78, 78, 86) : QColor(30, 30, 34));
+            p.fillRect(QRectF(at, QSizeF(1, 1)), noise.unit() < 0.5 ? colour::gritLight : colour::gritDark);
     }
     // Worn paint down the middle of the road.
     for (double x = -30; x < 820; x += 70) {
         const double x1 = x + 38;
-        p.setBrush(QColor(170, 168, 150, 120));
+        p.setBrush(colour::laneMark);
         p.drawPolygon(QPolygonF({{x, along(x, 640)}, {x1, along(x1, 640)}, {x1, along(x1, 640) + 3}, {x, along(x, 640) + 3.5}}));
     }
     // The kerb's edge catches the light.
-    p.setPen(QPen(QColor(176, 172, 166), 1.2));
+    p.setPen(QPen(colour::kerbEdge, 1.2));
     p.drawLine(QLineF(0, along(0, Curb), 800, along(800, Curb)));
     p.setPen(Qt::NoPen);
-    // A puddle keeps a little of the evening sky and the lamp.
+}
+
+// A puddle keeps a little of the evening sky and the lamp.
+void paintPuddle(QPainter& p)
+{
+    namespace colour = palette::street;
     p.save();
     p.translate(600, 566);
     p.scale(1, 0.14);
     QRadialGradient puddle(QPointF(0, 0), 70);
-    puddle.setColorAt(0, QColor(236, 200, 170, 190));
-    puddle.setColorAt(0.7, QColor(160, 150, 176, 150));
-    puddle.setColorAt(1, QColor(90, 90, 110, 0));
+    puddle.setColorAt(0, colour::puddleMiddle);
+    puddle.setColorAt(0.7, colour::puddleSky);
+    puddle.setColorAt(1, colour::puddleRim);
     p.setBrush(puddle);
     p.drawEllipse(QPointF(0, 0), 70, 70);
     p.restore();
-    p.setBrush(QColor(255, 226, 170, 170));
+    p.setBrush(colour::lampInPuddle);
     p.drawRect(QRectF(626, 562, 3, 10));
+}
+
+void paintStreet(QPainter& p)
+{
+    paintPavement(p);
+    paintRoad(p);
+    paintPuddle(p);
 }
 
 void paintBricks(QPainter& p, const QPolygonF& facade)
