@@ -48,6 +48,18 @@ QColor jitter(Noise& noise, const QColor& colour, double amount)
                   std::clamp(int(colour.blue() + d * 0.9), 0, 255), colour.alpha());
 }
 
+QColor withAlpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+// The end of a gradient that fades a colour out.
+QColor clear(const QColor& colour)
+{
+    return withAlpha(colour, 0);
+}
+
 double smoothstep(double edge0, double edge1, double x)
 {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -115,6 +127,36 @@ constexpr QColor laneMark(170, 168, 150, 120);
 constexpr QColor puddleMiddle(236, 200, 170, 190), puddleSky(160, 150, 176, 150), puddleRim(90, 90, 110, 0);
 constexpr QColor lampInPuddle(255, 226, 170, 170);
 } // namespace street
+
+// The brick house, its roof and its door.
+namespace house {
+constexpr QColor mortar(150, 120, 104), brick(162, 82, 58), paleBrick(196, 120, 90);
+constexpr QColor eveningWarm(255, 200, 150, 40), eveningCool(40, 30, 60, 70);
+constexpr QColor ironTop(82, 96, 100), ironBottom(56, 66, 72), roofSeam(40, 48, 54), ridge(40, 44, 50);
+constexpr QColor chimney(146, 72, 54), chimneyCap(112, 54, 44), smoke(226, 222, 230), aerial(40, 40, 48);
+constexpr QColor cornice(206, 190, 166), corniceShadow(150, 132, 116), stoneBand(196, 180, 156), quoin(214, 202, 182);
+constexpr QColor plinth(116, 112, 110), plinthTop(150, 146, 142);
+constexpr QColor number(40, 80, 160);
+constexpr QColor doorSurround(206, 194, 172), hall(24, 22, 28);
+constexpr QColor doorLeaf(140, 196, 230), doorLeafEdge(60, 90, 120), doorPanel(110, 166, 204);
+constexpr QColor stepTread(170, 166, 160), stepRiser(128, 124, 120);
+} // namespace house
+
+// The house's windows and what can be made out inside them.
+namespace window {
+constexpr QColor lintel(138, 62, 46), keystone(218, 206, 184), reveal(150, 104, 86), revealFoot(104, 66, 56);
+constexpr QColor roomTop(18, 16, 24), roomMiddle(28, 22, 30), roomBottom(46, 34, 36);
+constexpr QColor frame(226, 222, 212), sill(206, 194, 176), sillShadow(96, 70, 62), rainStain(60, 40, 40, 70);
+constexpr QColor bars(34, 30, 34);
+constexpr QColor curtain(58, 34, 44), pelmet(36, 24, 32), plantCurtain(50, 34, 44);
+constexpr QColor casementGlass(34, 30, 40), casementFrame(120, 116, 112), farWall(70, 60, 70);
+constexpr QColor pot(120, 66, 44), leaves(54, 96, 58);
+constexpr QColor cat(12, 10, 14), catEyes(190, 210, 90);
+} // namespace window
+
+// Round the big shapes, as in the faces, so that the street and the people
+// in it belong to one drawing.
+constexpr QColor ink(52, 30, 26);
 
 } // namespace palette
 
@@ -381,10 +423,10 @@ void paintStreet(QPainter& p)
 
 void paintBricks(QPainter& p, const QPolygonF& facade)
 {
+    namespace colour = palette::house;
     Noise noise(0xB41C);
-    const QColor mortar(150, 120, 104);
     p.setPen(Qt::NoPen);
-    p.setBrush(mortar);
+    p.setBrush(colour::mortar);
     p.drawPolygon(facade);
     const double course = 7.0;
     const double length = 17.0;
@@ -396,216 +438,268 @@ void paintBricks(QPainter& p, const QPolygonF& facade)
             const double x1 = std::min(x + length - 0.6, FarEndX);
             if (x1 <= x0)
                 continue;
-            QColor brick(162, 82, 58);
-            brick = jitter(noise, brick, 16);
+            QColor brick = jitter(noise, colour::brick, 16);
             if (noise.unit() < 0.08)
                 brick = brick.darker(125);
             if (noise.unit() < 0.05)
-                brick = mix(brick, QColor(196, 120, 90), 0.5);
+                brick = mix(brick, colour::paleBrick, 0.5);
             p.setBrush(brick);
             p.drawPolygon(front(x0, x1, top + 0.5, std::min(top + course - 0.7, Plinth)));
         }
     }
     // Evening light: warmer and brighter near the corner, dimmer to the far end.
     QLinearGradient light(CornerX, 0, FarEndX, 0);
-    light.setColorAt(0, QColor(255, 200, 150, 40));
-    light.setColorAt(1, QColor(40, 30, 60, 70));
+    light.setColorAt(0, colour::eveningWarm);
+    light.setColorAt(1, colour::eveningCool);
     p.setBrush(light);
     p.drawPolygon(facade);
 }
 
-enum Dressing { Bare, Curtains, OpenSash, Plant, Cat };
-
 // What can be made out in a dark window: curtains drawn back into the
 // corners, a casement open into the room, a pot plant, a cat on the sill.
 // Kept dim: these are rooms without a light on.
-void paintDressing(QPainter& p, const Window& w, int dressing)
+using Dressing = void (*)(QPainter& p, const Window& w);
+
+void bare(QPainter&, const Window&) {}
+
+void curtains(QPainter& p, const Window& w)
 {
+    namespace colour = palette::window;
     const double topLeft = along(w.x0, w.top), topRight = along(w.x1, w.top);
-    const double bottomLeft = along(w.x0, w.bottom), bottomRight = along(w.x1, w.bottom);
-    p.setPen(Qt::NoPen);
-    switch (dressing) {
-    case Curtains: {
-        const QColor cloth(58, 34, 44);
-        p.setBrush(cloth);
-        p.drawPolygon(QPolygonF({{w.x0 + 1, topLeft + 1}, {w.x0 + 14, topLeft + 1.5}, {w.x0 + 3, topLeft + 26}, {w.x0 + 1, topLeft + 30}}));
-        p.drawPolygon(QPolygonF({{w.x1 - 1, topRight + 1}, {w.x1 - 14, topRight + 0.5}, {w.x1 - 3, topRight + 26}, {w.x1 - 1, topRight + 30}}));
-        p.setBrush(QColor(36, 24, 32));
-        p.drawPolygon(front(w.x0 + 1, w.x1 - 1, w.top + 1, w.top + 4));
-        break;
-    }
-    case OpenSash: {
-        // The left casement swung in: its frame seen edge-on, foreshortened.
-        const double mid = (w.x0 + w.x1) / 2;
-        p.setBrush(QColor(34, 30, 40));
-        p.drawPolygon(QPolygonF({{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}}));
-        p.setPen(QPen(QColor(120, 116, 112), 1.4));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(QPolygonF({{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}}));
-        p.drawLine(QLineF(mid + 8, along(mid + 8, w.top + 2), mid + 8, along(mid + 8, w.bottom - 2)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 60, 70));
-        p.drawPolygon(QPolygonF({{mid + 10, topRight + 6}, {w.x1 - 3, topRight + 3}, {w.x1 - 6, topRight + 40}, {mid + 16, topRight + 30}}));
-        break;
-    }
-    case Plant: {
-        const double cx = w.x0 + 20, base = bottomLeft - 1;
-        p.setBrush(QColor(120, 66, 44));
-        p.drawPolygon(QPolygonF({{cx - 7, base - 11}, {cx + 7, base - 11}, {cx + 5, base}, {cx - 5, base}}));
-        p.setBrush(QColor(54, 96, 58));
-        for (int i = 0; i < 7; ++i) {
-            const double a = -2.6 + i * 0.36;
-            const QPointF tip(cx + 14 * std::cos(a), base - 12 + 14 * std::sin(a));
-            p.drawPolygon(QPolygonF({{cx - 1.5, base - 11}, tip, {cx + 1.5, base - 11}}));
-        }
-        p.setBrush(QColor(50, 34, 44));
-        p.drawPolygon(QPolygonF({{w.x1 - 2, topRight + 1}, {w.x1 - 12, topRight + 1}, {w.x1 - 3, topRight + 22}}));
-        break;
-    }
-    case Cat: {
-        // A black cat sits on the inner sill, watching the street.
-        const double cx = w.x1 - 18, base = bottomRight - 1;
-        p.setBrush(QColor(12, 10, 14));
-        QPainterPath cat;
-        cat.moveTo(cx - 9, base);
-        cat.cubicTo(cx - 10, base - 14, cx - 6, base - 20, cx - 3, base - 22);
-        cat.lineTo(cx - 5, base - 29);
-        cat.lineTo(cx, base - 25);
-        cat.lineTo(cx + 4, base - 29);
-        cat.lineTo(cx + 4, base - 22);
-        cat.cubicTo(cx + 7, base - 18, cx + 9, base - 10, cx + 8, base);
-        cat.closeSubpath();
-        p.drawPath(cat);
-        p.setPen(QPen(QColor(12, 10, 14), 2.2, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath tail;
-        tail.moveTo(cx + 7, base - 1);
-        tail.cubicTo(cx + 16, base - 2, cx + 16, base - 10, cx + 12, base - 14);
-        p.drawPath(tail);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(190, 210, 90));
-        p.drawEllipse(QPointF(cx - 2.6, base - 22), 1.1, 0.8);
-        p.drawEllipse(QPointF(cx + 2.2, base - 22), 1.1, 0.8);
-        break;
-    }
-    default:
-        break;
-    }
+    p.setBrush(colour::curtain);
+    p.drawPolygon(QPolygonF({{w.x0 + 1, topLeft + 1}, {w.x0 + 14, topLeft + 1.5}, {w.x0 + 3, topLeft + 26}, {w.x0 + 1, topLeft + 30}}));
+    p.drawPolygon(QPolygonF({{w.x1 - 1, topRight + 1}, {w.x1 - 14, topRight + 0.5}, {w.x1 - 3, topRight + 26}, {w.x1 - 1, topRight + 30}}));
+    p.setBrush(colour::pelmet);
+    p.drawPolygon(front(w.x0 + 1, w.x1 - 1, w.top + 1, w.top + 4));
 }
 
-void paintWindow(QPainter& p, const Window& w, bool ground, int dressing)
+// The left casement swung in: its frame seen edge-on, foreshortened.
+void openSash(QPainter& p, const Window& w)
 {
-    Noise noise(std::uint64_t(w.x0 * 1000 + w.top));
-    const QColor edge(52, 30, 26);
+    namespace colour = palette::window;
+    const double topLeft = along(w.x0, w.top), topRight = along(w.x1, w.top), bottomLeft = along(w.x0, w.bottom);
+    const double mid = (w.x0 + w.x1) / 2;
+    const QPolygonF casement({{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}});
+    p.setBrush(colour::casementGlass);
+    p.drawPolygon(casement);
+    p.setPen(QPen(colour::casementFrame, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(casement);
+    p.drawLine(QLineF(mid + 8, along(mid + 8, w.top + 2), mid + 8, along(mid + 8, w.bottom - 2)));
     p.setPen(Qt::NoPen);
+    p.setBrush(colour::farWall);
+    p.drawPolygon(QPolygonF({{mid + 10, topRight + 6}, {w.x1 - 3, topRight + 3}, {w.x1 - 6, topRight + 40}, {mid + 16, topRight + 30}}));
+}
 
-    // A head of bricks set on end over the opening, a stone sill under it.
+void plant(QPainter& p, const Window& w)
+{
+    namespace colour = palette::window;
+    const double topRight = along(w.x1, w.top), bottomLeft = along(w.x0, w.bottom);
+    const double cx = w.x0 + 20, base = bottomLeft - 1;
+    p.setBrush(colour::pot);
+    p.drawPolygon(QPolygonF({{cx - 7, base - 11}, {cx + 7, base - 11}, {cx + 5, base}, {cx - 5, base}}));
+    p.setBrush(colour::leaves);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -2.6 + i * 0.36;
+        const QPointF tip(cx + 14 * std::cos(a), base - 12 + 14 * std::sin(a));
+        p.drawPolygon(QPolygonF({{cx - 1.5, base - 11}, tip, {cx + 1.5, base - 11}}));
+    }
+    p.setBrush(colour::plantCurtain);
+    p.drawPolygon(QPolygonF({{w.x1 - 2, topRight + 1}, {w.x1 - 12, topRight + 1}, {w.x1 - 3, topRight + 22}}));
+}
+
+// A black cat sits on the inner sill, watching the street.
+void cat(QPainter& p, const Window& w)
+{
+    namespace colour = palette::window;
+    const double cx = w.x1 - 18, base = along(w.x1, w.bottom) - 1;
+    p.setBrush(colour::cat);
+    QPainterPath cat;
+    cat.moveTo(cx - 9, base);
+    cat.cubicTo(cx - 10, base - 14, cx - 6, base - 20, cx - 3, base - 22);
+    cat.lineTo(cx - 5, base - 29);
+    cat.lineTo(cx, base - 25);
+    cat.lineTo(cx + 4, base - 29);
+    cat.lineTo(cx + 4, base - 22);
+    cat.cubicTo(cx + 7, base - 18, cx + 9, base - 10, cx + 8, base);
+    cat.closeSubpath();
+    p.drawPath(cat);
+    p.setPen(QPen(colour::cat, 2.2, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath tail;
+    tail.moveTo(cx + 7, base - 1);
+    tail.cubicTo(cx + 16, base - 2, cx + 16, base - 10, cx + 12, base - 14);
+    p.drawPath(tail);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour::catEyes);
+    p.drawEllipse(QPointF(cx - 2.6, base - 22), 1.1, 0.8);
+    p.drawEllipse(QPointF(cx + 2.2, base - 22), 1.1, 0.8);
+}
+
+// A head of bricks set on end over the opening, a stone sill under it.
+void paintLintel(QPainter& p, const Window& w)
+{
+    namespace colour = palette::window;
+    Noise noise(std::uint64_t(w.x0 * 1000 + w.top));
+    p.setPen(Qt::NoPen);
     const double lintelTop = w.top - 12;
     for (double x = w.x0 - 5; x < w.x1 + 7; x += 5.5) {
         const double x1 = std::min(x + 4.8, w.x1 + 7);
-        p.setBrush(jitter(noise, QColor(138, 62, 46), 12));
+        p.setBrush(jitter(noise, colour::lintel, 12));
         p.drawPolygon(front(x, x1, lintelTop, w.top - 3.5));
     }
-    p.setBrush(QColor(218, 206, 184));
+    p.setBrush(colour::keystone);
     p.drawPolygon(front((w.x0 + w.x1) / 2 - 5, (w.x0 + w.x1) / 2 + 5, lintelTop - 2, w.top - 2.5));
+}
 
-    // The recess: we look at it from the left, so its right side and, above
-    // the eye line, its head catch the evening light.
-    p.setBrush(QColor(150, 104, 86));
+// The recess: we look at it from the left, so its right side and, above
+// the eye line, its head catch the evening light.
+void paintReveal(QPainter& p, const Window& w)
+{
+    p.setBrush(palette::window::reveal);
     p.drawPolygon(front(w.x0 - 1, w.x1 + 4, w.top - 3.5, w.bottom + 1));
-    p.setBrush(QColor(104, 66, 56));
+    p.setBrush(palette::window::revealFoot);
     p.drawPolygon(front(w.x0 - 1, w.x1 + 4, w.bottom - 1, w.bottom + 1));
+}
 
-    // The dark room. A little warm at the bottom, as if a lamp burns low
-    // somewhere inside.
+// The dark room. A little warm at the bottom, as if a lamp burns low
+// somewhere inside.
+void paintRoom(QPainter& p, const Window& w)
+{
+    namespace colour = palette::window;
     const QPolygonF room = front(w.x0, w.x1, w.top, w.bottom);
     const QRectF box = room.boundingRect();
     QLinearGradient dark(0, box.top(), 0, box.bottom());
-    dark.setColorAt(0, QColor(18, 16, 24));
-    dark.setColorAt(0.7, QColor(28, 22, 30));
-    dark.setColorAt(1, QColor(46, 34, 36));
+    dark.setColorAt(0, colour::roomTop);
+    dark.setColorAt(0.7, colour::roomMiddle);
+    dark.setColorAt(1, colour::roomBottom);
     p.setBrush(dark);
-    p.setPen(QPen(edge, 1.0));
+    p.setPen(QPen(palette::ink, 1.0));
     p.drawPolygon(room);
-    p.setPen(Qt::NoPen);
-    paintDressing(p, w, dressing);
-    // The frame: white-painted wood at the very edge of the opening, so
-    // that the face inside has dark all round it.
-    p.setPen(QPen(QColor(226, 222, 212), 1.3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(front(w.x0 + 0.8, w.x1 - 0.8, w.top + 0.8, w.bottom - 0.8));
-    p.setPen(Qt::NoPen);
+}
 
-    // Sill.
-    p.setBrush(QColor(206, 194, 176));
+void paintSill(QPainter& p, const Window& w)
+{
+    namespace colour = palette::window;
+    p.setBrush(colour::sill);
     p.drawPolygon(front(w.x0 - 5, w.x1 + 8, w.bottom + 1, w.bottom + 5));
-    p.setBrush(QColor(96, 70, 62));
+    p.setBrush(colour::sillShadow);
     p.drawPolygon(front(w.x0 - 5, w.x1 + 8, w.bottom + 5, w.bottom + 7));
     // Rain has run off the sill's corners and left its mark.
     for (double x : {w.x0 - 3, w.x1 + 5}) {
         QLinearGradient stain(0, along(x, w.bottom + 7), 0, along(x, w.bottom + 30));
-        stain.setColorAt(0, QColor(60, 40, 40, 70));
-        stain.setColorAt(1, QColor(60, 40, 40, 0));
+        stain.setColorAt(0, colour::rainStain);
+        stain.setColorAt(1, clear(colour::rainStain));
         p.setBrush(stain);
         p.drawPolygon(front(x - 2, x + 2, w.bottom + 7, w.bottom + 30));
     }
-
-    if (ground) {
-        // Bars on the ground-floor windows.
-        p.setPen(QPen(QColor(34, 30, 34), 1.6));
-        for (int i = 1; i < 5; ++i) {
-            const double x = w.x0 + (w.x1 - w.x0) * i / 5.0;
-            p.drawLine(QLineF(x, along(x, w.top + 1), x, along(x, w.bottom - 1)));
-        }
-        p.setPen(Qt::NoPen);
-    }
 }
 
-void paintHouse(QPainter& p)
+void paintBars(QPainter& p, const Window& w)
 {
-    const QPolygonF facade = front(CornerX, FarEndX, RoofEave, Plinth);
-    paintBricks(p, facade);
+    p.setPen(QPen(palette::window::bars, 1.6));
+    for (int i = 1; i < 5; ++i) {
+        const double x = w.x0 + (w.x1 - w.x0) * i / 5.0;
+        p.drawLine(QLineF(x, along(x, w.top + 1), x, along(x, w.bottom - 1)));
+    }
+    p.setPen(Qt::NoPen);
+}
 
-    // Roof: a hip of dark painted iron.
-    QPolygonF roof({{CornerX - 10, along(CornerX - 10, RoofEave + 2)}, {FarEndX + 10, along(FarEndX + 10, RoofEave + 2)},
-                    {FarEndX - 36, along(FarEndX - 36, RoofRidge)}, {CornerX + 44, along(CornerX + 44, RoofRidge)}});
+void paintWindow(QPainter& p, const Window& w, bool ground, Dressing dressing)
+{
+    paintLintel(p, w);
+    paintReveal(p, w);
+    paintRoom(p, w);
+    p.setPen(Qt::NoPen);
+    dressing(p, w);
+    // The frame: white-painted wood at the very edge of the opening, so
+    // that the face inside has dark all round it.
+    p.setPen(QPen(palette::window::frame, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(front(w.x0 + 0.8, w.x1 - 0.8, w.top + 0.8, w.bottom - 0.8));
+    p.setPen(Qt::NoPen);
+    paintSill(p, w);
+    if (ground)
+        paintBars(p, w);
+}
+
+// Curtains for the windows the faces use, so nothing shows behind a face
+// but dark; the others have a life of their own.
+void paintWindows(QPainter& p)
+{
+    const std::array<Dressing, 4> topDressing{curtains, openSash, curtains, plant};
+    const std::array<Dressing, 4> middleDressing{openSash, curtains, cat, curtains};
+    for (std::size_t i = 0; i < topRow.size(); ++i)
+        paintWindow(p, topRow[i], false, topDressing[i]);
+    for (std::size_t i = 0; i < middleRow.size(); ++i)
+        paintWindow(p, middleRow[i], false, middleDressing[i]);
+    for (const Window& w : bottomRow)
+        paintWindow(p, w, true, bare);
+}
+
+// A hip of dark painted iron.
+QPolygonF roof()
+{
+    return QPolygonF({{CornerX - 10, along(CornerX - 10, RoofEave + 2)}, {FarEndX + 10, along(FarEndX + 10, RoofEave + 2)},
+                      {FarEndX - 36, along(FarEndX - 36, RoofRidge)}, {CornerX + 44, along(CornerX + 44, RoofRidge)}});
+}
+
+void paintRoof(QPainter& p)
+{
+    namespace colour = palette::house;
     QLinearGradient iron(0, 90, 0, 170);
-    iron.setColorAt(0, QColor(82, 96, 100));
-    iron.setColorAt(1, QColor(56, 66, 72));
+    iron.setColorAt(0, colour::ironTop);
+    iron.setColorAt(1, colour::ironBottom);
     p.setPen(Qt::NoPen);
     p.setBrush(iron);
-    p.drawPolygon(roof);
-    p.setPen(QPen(QColor(40, 48, 54), 1.0));
+    p.drawPolygon(roof());
+    p.setPen(QPen(colour::roofSeam, 1.0));
     for (double x = CornerX + 8; x < FarEndX; x += 18) {
         const double t = (x - CornerX) / (FarEndX - CornerX);
         const double xr = CornerX + 44 + t * (FarEndX - 36 - CornerX - 44);
         p.drawLine(QLineF(x, along(x, RoofEave + 2), xr, along(xr, RoofRidge)));
     }
-    p.setPen(QPen(QColor(40, 44, 50), 2));
+    p.setPen(QPen(colour::ridge, 2));
     p.drawLine(QLineF(CornerX + 44, along(CornerX + 44, RoofRidge), FarEndX - 36, along(FarEndX - 36, RoofRidge)));
+}
 
-    // Chimney.
-    const double cx0 = 372, cx1 = 398;
-    const double chimneyTop = 64;
-    QPolygonF stack({{cx0, chimneyTop + 6}, {cx1, chimneyTop + 8}, {cx1, along(cx1, RoofRidge) + 18}, {cx0, along(cx0, RoofRidge) + 18}});
+constexpr double ChimneyLeft = 372, ChimneyRight = 398, ChimneyTop = 64;
+
+QPolygonF chimneyStack()
+{
+    return QPolygonF({{ChimneyLeft, ChimneyTop + 6}, {ChimneyRight, ChimneyTop + 8},
+                      {ChimneyRight, along(ChimneyRight, RoofRidge) + 18}, {ChimneyLeft, along(ChimneyLeft, RoofRidge) + 18}});
+}
+
+void paintChimney(QPainter& p)
+{
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(146, 72, 54));
-    p.drawPolygon(stack);
-    p.setBrush(QColor(112, 54, 44));
-    p.drawPolygon(QPolygonF({{cx0 - 4, chimneyTop}, {cx1 + 4, chimneyTop + 2}, {cx1 + 4, chimneyTop + 8}, {cx0 - 4, chimneyTop + 6}}));
+    p.setBrush(palette::house::chimney);
+    p.drawPolygon(chimneyStack());
+    p.setBrush(palette::house::chimneyCap);
+    p.drawPolygon(QPolygonF({{ChimneyLeft - 4, ChimneyTop}, {ChimneyRight + 4, ChimneyTop + 2},
+                             {ChimneyRight + 4, ChimneyTop + 8}, {ChimneyLeft - 4, ChimneyTop + 6}}));
+}
 
-    // A thin breath of smoke, leaning with the wind between the game's
-    // buttons; it is pale, so black lettering over it still reads.
+// A thin breath of smoke, leaning with the wind between the game's
+// buttons; it is pale, so black lettering over it still reads.
+void paintSmoke(QPainter& p)
+{
+    const QColor smoke = palette::house::smoke;
     for (int i = 0; i < 7; ++i) {
         const double t = i / 6.0;
         const QPointF puff(386 + 26 * t + 6 * std::sin(t * 5), 56 - 30 * t);
-        QRadialGradient smoke(puff, 7 + 7 * t);
-        smoke.setColorAt(0, QColor(226, 222, 230, int(110 * (1 - 0.7 * t))));
-        smoke.setColorAt(1, QColor(226, 222, 230, 0));
-        p.setBrush(smoke);
+        QRadialGradient cloud(puff, 7 + 7 * t);
+        cloud.setColorAt(0, withAlpha(smoke, int(110 * (1 - 0.7 * t))));
+        cloud.setColorAt(1, clear(smoke));
+        p.setBrush(cloud);
         p.drawEllipse(puff, 7 + 7 * t, 7 + 7 * t);
     }
-    // A television aerial on the ridge.
-    p.setPen(QPen(QColor(40, 40, 48), 1.2));
+}
+
+// A television aerial on the ridge.
+void paintAerial(QPainter& p)
+{
+    p.setPen(QPen(palette::house::aerial, 1.2));
     const double mastX = 560, mastFoot = along(560, RoofRidge) + 2;
     p.drawLine(QLineF(mastX, mastFoot, mastX, mastFoot - 34));
     for (int i = 0; i < 3; ++i) {
@@ -614,82 +708,98 @@ void paintHouse(QPainter& p)
         p.drawLine(QLineF(mastX - half, y + 1, mastX + half, y - 1));
     }
     p.setPen(Qt::NoPen);
+}
 
-    // Cornice under the roof.
-    p.setBrush(QColor(206, 190, 166));
+// The cornice under the roof, a stone band between the floors, and light
+// stone quoins up the corner, long and short in turn.
+void paintStonework(QPainter& p)
+{
+    namespace colour = palette::house;
+    p.setBrush(colour::cornice);
     p.drawPolygon(front(CornerX - 4, FarEndX + 4, RoofEave, RoofEave + 8));
-    p.setBrush(QColor(150, 132, 116));
+    p.setBrush(colour::corniceShadow);
     p.drawPolygon(front(CornerX - 4, FarEndX + 4, RoofEave + 8, RoofEave + 10));
-    // A stone band between the floors.
-    p.setBrush(QColor(196, 180, 156));
+    p.setBrush(colour::stoneBand);
     p.drawPolygon(front(CornerX, FarEndX, 298, 302));
     p.drawPolygon(front(CornerX, FarEndX, 406, 410));
-
-    // Stone quoins up the corner: light blocks, long and short in turn.
     Noise noise(0x0501);
     int i = 0;
     for (double y = RoofEave + 10; y < Plinth; y += 14, ++i) {
         const double w = i % 2 ? 14 : 22;
-        p.setBrush(jitter(noise, QColor(214, 202, 182), 8));
+        p.setBrush(jitter(noise, colour::quoin, 8));
         p.drawPolygon(front(CornerX, CornerX + w, y + 0.8, std::min(y + 13.2, Plinth)));
     }
-
-    // Plinth.
-    p.setBrush(QColor(116, 112, 110));
+    p.setBrush(colour::plinth);
     p.drawPolygon(front(CornerX, FarEndX, Plinth, Base));
-    p.setBrush(QColor(150, 146, 142));
+    p.setBrush(colour::plinthTop);
     p.drawPolygon(front(CornerX, FarEndX, Plinth, Plinth + 3));
+}
 
-    // Curtains for the windows the faces use, so nothing shows behind a
-    // face but dark; the others have a life of their own.
-    const std::array<int, 4> topDressing{Curtains, OpenSash, Curtains, Plant};
-    const std::array<int, 4> middleDressing{OpenSash, Curtains, Cat, Curtains};
-    for (std::size_t i = 0; i < topRow.size(); ++i)
-        paintWindow(p, topRow[i], false, topDressing[i]);
-    for (std::size_t i = 0; i < middleRow.size(); ++i)
-        paintWindow(p, middleRow[i], false, middleDressing[i]);
-    for (const Window& w : bottomRow)
-        paintWindow(p, w, true, Bare);
-
-    // House number between the first windows.
-    p.setBrush(QColor(40, 80, 160));
+// A small enamel plate between the first windows.
+void paintHouseNumber(QPainter& p)
+{
+    p.setBrush(palette::house::number);
     p.drawPolygon(front(362, 378, 352, 366));
+}
 
-    // The door: dark hall, the light-blue leaf swung open towards us.
-    p.setBrush(QColor(206, 194, 172));
+// The leaf of the door, swung open towards us on its left-hand hinges.
+QPolygonF doorLeaf()
+{
+    const double hingeTop = along(door.x0, door.top);
+    const double hingeBottom = along(door.x0, door.bottom);
+    return QPolygonF({{door.x0, hingeTop}, {door.x0 - 28, hingeTop - 5}, {door.x0 - 28, hingeBottom + 6}, {door.x0, hingeBottom}});
+}
+
+// A dark hall behind the open light-blue leaf, and steps up to it.
+void paintDoor(QPainter& p)
+{
+    namespace colour = palette::house;
+    p.setBrush(colour::doorSurround);
     p.drawPolygon(front(door.x0 - 6, door.x1 + 6, door.top - 8, door.bottom));
-    p.setBrush(QColor(24, 22, 28));
+    p.setBrush(colour::hall);
     p.drawPolygon(front(door.x0, door.x1, door.top, door.bottom));
     const double hingeTop = along(door.x0, door.top);
     const double hingeBottom = along(door.x0, door.bottom);
-    QPolygonF leaf({{door.x0, hingeTop}, {door.x0 - 28, hingeTop - 5}, {door.x0 - 28, hingeBottom + 6}, {door.x0, hingeBottom}});
-    p.setBrush(QColor(140, 196, 230));
-    p.setPen(QPen(QColor(60, 90, 120), 1));
-    p.drawPolygon(leaf);
+    p.setBrush(colour::doorLeaf);
+    p.setPen(QPen(colour::doorLeafEdge, 1));
+    p.drawPolygon(doorLeaf());
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(110, 166, 204));
+    p.setBrush(colour::doorPanel);
     p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 10}, {door.x0 - 23, hingeTop + 7}, {door.x0 - 23, hingeTop + 44}, {door.x0 - 5, hingeTop + 45}}));
     p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 54}, {door.x0 - 23, hingeTop + 54}, {door.x0 - 23, hingeBottom - 4}, {door.x0 - 5, hingeBottom - 8}}));
-    // Steps.
     for (int s = 0; s < 3; ++s) {
         const double y = door.bottom + s * 7;
         const double spread = 6 + s * 6;
-        p.setBrush(QColor(170, 166, 160));
+        p.setBrush(colour::stepTread);
         p.drawPolygon(front(door.x0 - spread, door.x1 + spread, y, y + 3));
-        p.setBrush(QColor(128, 124, 120));
+        p.setBrush(colour::stepRiser);
         p.drawPolygon(front(door.x0 - spread, door.x1 + spread, y + 3, y + 7));
     }
+}
 
-    // Ink round the big shapes, as in the faces, so that the street and
-    // the people in it belong to one drawing.
-    const QColor edge(52, 30, 26);
+void outlineHouse(QPainter& p)
+{
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(edge, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(palette::ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolygon(front(CornerX, FarEndX, RoofEave + 10, Base));
-    p.drawPolygon(roof);
-    p.drawPolygon(stack);
-    p.drawPolygon(leaf);
+    p.drawPolygon(roof());
+    p.drawPolygon(chimneyStack());
+    p.drawPolygon(doorLeaf());
     p.setPen(Qt::NoPen);
+}
+
+void paintHouse(QPainter& p)
+{
+    paintBricks(p, front(CornerX, FarEndX, RoofEave, Plinth));
+    paintRoof(p);
+    paintChimney(p);
+    paintSmoke(p);
+    paintAerial(p);
+    paintStonework(p);
+    paintWindows(p);
+    paintHouseNumber(p);
+    paintDoor(p);
+    outlineHouse(p);
 }
 
 void paintLetters(QPainter& p, const QRectF& box, const QColor& colour)
