@@ -158,6 +158,24 @@ constexpr QColor cat(12, 10, 14), catEyes(190, 210, 90);
 // in it belong to one drawing.
 constexpr QColor ink(52, 30, 26);
 
+// The bread kiosk: painted sheet metal, a red and cream awning.
+namespace kiosk {
+constexpr QColor body(118, 144, 128), bodyDark(84, 106, 94), bodyLight(150, 176, 158), seam(70, 90, 80);
+constexpr QColor shadow(40, 40, 50, 90), rust(140, 84, 50, 110);
+constexpr QColor roofLip(54, 64, 62), roofSlab(70, 84, 80), roofEdge(96, 112, 106);
+constexpr QColor signBoard(250, 240, 214), signBorder(150, 40, 30), lettering(196, 36, 28);
+constexpr QColor priceList(240, 236, 222), priceListCurl(200, 194, 178), priceListWriting(90, 86, 96);
+constexpr QColor windowSurround(210, 220, 210), hatchTop(26, 22, 26), hatchBottom(46, 38, 40);
+constexpr QColor counter(176, 182, 176), counterShadow(96, 104, 100);
+constexpr QColor awningCream(244, 238, 224), awningRed(204, 48, 40), awningShadow(0, 0, 0, 40);
+constexpr QColor rivet(160, 184, 168), rivetShade(64, 80, 72);
+} // namespace kiosk
+
+namespace lamp {
+constexpr QColor glowCore(255, 226, 160, 170), glow(255, 200, 120, 60), glowRim(255, 190, 120, 0);
+constexpr QColor pool(255, 220, 150, 90), iron(44, 44, 52), bulb(255, 240, 190);
+} // namespace lamp
+
 } // namespace palette
 
 void paintSky(QImage& image)
@@ -842,88 +860,121 @@ void paintLetters(QPainter& p, const QRectF& box, const QColor& colour)
     p.drawPath(be);
 }
 
-void paintKiosk(QPainter& p)
+QRectF kioskBody()
 {
+    return QRectF(KioskLeft, KioskTop, KioskRight - KioskLeft, KioskBase - KioskTop);
+}
+
+// The roof slab's top, just showing as a sloped lip.
+QPolygonF kioskRoofLip()
+{
+    return QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14}, {KioskLeft - 8, KioskTop - 14}});
+}
+
+// The body with its panel seams, its shadow on the pavement and rust
+// running down from under the window.
+void paintKioskBody(QPainter& p)
+{
+    namespace colour = palette::kiosk;
     Noise noise(0x41054);
-    const QColor body(118, 144, 128), bodyDark(84, 106, 94), bodyLight(150, 176, 158);
-    // Shadow on the pavement.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 40, 50, 90));
+    p.setBrush(colour::shadow);
     p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskBase - 2}, {KioskRight + 30, KioskBase - 8}, {KioskRight + 40, KioskBase + 6}, {KioskLeft, KioskBase + 10}}));
-    // Body with its panel seams.
     QLinearGradient sheen(KioskLeft, 0, KioskRight, 0);
-    sheen.setColorAt(0, bodyLight);
-    sheen.setColorAt(0.6, body);
-    sheen.setColorAt(1, bodyDark);
+    sheen.setColorAt(0, colour::bodyLight);
+    sheen.setColorAt(0.6, colour::body);
+    sheen.setColorAt(1, colour::bodyDark);
     p.setBrush(sheen);
-    p.drawRect(QRectF(KioskLeft, KioskTop, KioskRight - KioskLeft, KioskBase - KioskTop));
-    p.setPen(QPen(QColor(70, 90, 80), 1));
+    p.drawRect(kioskBody());
+    p.setPen(QPen(colour::seam, 1));
     for (double x = KioskLeft + 26; x < KioskRight - 4; x += 26) {
         p.drawLine(QLineF(x, kioskWindow.bottom() + 10, x, KioskBase - 4));
     }
     p.drawLine(QLineF(KioskLeft, kioskWindow.bottom() + 10, KioskRight, kioskWindow.bottom() + 10));
     p.setPen(Qt::NoPen);
-    p.setBrush(bodyDark);
+    p.setBrush(colour::bodyDark);
     p.drawRect(QRectF(KioskLeft, KioskBase - 12, KioskRight - KioskLeft, 12));
     for (int i = 0; i < 10; ++i) {
         const double x = noise.range(KioskLeft + 4, KioskRight - 10);
         QLinearGradient rust(0, kioskWindow.bottom() + 12, 0, kioskWindow.bottom() + 40);
-        rust.setColorAt(0, QColor(140, 84, 50, 110));
-        rust.setColorAt(1, QColor(140, 84, 50, 0));
+        rust.setColorAt(0, colour::rust);
+        rust.setColorAt(1, clear(colour::rust));
         p.fillRect(QRectF(x, kioskWindow.bottom() + 12, 2, noise.range(10, 28)), rust);
     }
+}
 
-    // Roof slab, its top just showing as a sloped lip.
-    p.setBrush(QColor(54, 64, 62));
-    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14}, {KioskLeft - 8, KioskTop - 14}}));
-    p.setBrush(QColor(70, 84, 80));
+void paintKioskRoof(QPainter& p)
+{
+    namespace colour = palette::kiosk;
+    p.setBrush(colour::roofLip);
+    p.drawPolygon(kioskRoofLip());
+    p.setBrush(colour::roofSlab);
     p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 10));
-    p.setBrush(QColor(96, 112, 106));
+    p.setBrush(colour::roofEdge);
     p.drawRect(QRectF(KioskLeft - 8, KioskTop - 4, KioskRight - KioskLeft + 16, 4));
+}
 
-    // The sign.
+void paintKioskSign(QPainter& p)
+{
+    namespace colour = palette::kiosk;
     const QRectF sign(KioskLeft + 12, KioskTop + 10, KioskRight - KioskLeft - 24, 54);
-    p.setBrush(QColor(250, 240, 214));
-    p.setPen(QPen(QColor(150, 40, 30), 3));
+    p.setBrush(colour::signBoard);
+    p.setPen(QPen(colour::signBorder, 3));
     p.drawRect(sign);
-    paintLetters(p, sign.adjusted(12, 11, -12, -11), QColor(196, 36, 28));
+    paintLetters(p, sign.adjusted(12, 11, -12, -11), colour::lettering);
+}
 
-    // A price list pasted on by hand, curling at a corner.
+// A price list pasted on by hand, curling at a corner.
+void paintPriceList(QPainter& p)
+{
+    namespace colour = palette::kiosk;
     const QRectF list(KioskRight - 40, kioskWindow.bottom() + 18, 24, 32);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 236, 222));
+    p.setBrush(colour::priceList);
     p.drawPolygon(QPolygonF({list.topLeft(), list.topRight(), list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 0), list.bottomLeft()}));
-    p.setBrush(QColor(200, 194, 178));
+    p.setBrush(colour::priceListCurl);
     p.drawPolygon(QPolygonF({list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 5), list.bottomRight() - QPointF(5, 0)}));
-    p.setPen(QPen(QColor(90, 86, 96), 1));
+    p.setPen(QPen(colour::priceListWriting, 1));
     for (int i = 0; i < 5; ++i) {
         const double y = list.top() + 6 + i * 5;
         p.drawLine(QLineF(list.left() + 3, y, list.left() + 13, y));
         p.drawLine(QLineF(list.right() - 8, y, list.right() - 3, y));
     }
-    p.setPen(QPen(QColor(52, 30, 26), 1.4));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(KioskLeft, KioskTop, KioskRight - KioskLeft, KioskBase - KioskTop));
-    p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 14));
-    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14}, {KioskLeft - 8, KioskTop - 14}}));
+}
 
-    // The serving window and its counter.
+void outlineKiosk(QPainter& p)
+{
+    p.setPen(QPen(palette::ink, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(kioskBody());
+    p.drawRect(QRectF(KioskLeft - 8, KioskTop - 14, KioskRight - KioskLeft + 16, 14));
+    p.drawPolygon(kioskRoofLip());
+}
+
+// The serving window and its counter.
+void paintServingWindow(QPainter& p)
+{
+    namespace colour = palette::kiosk;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(210, 220, 210));
+    p.setBrush(colour::windowSurround);
     p.drawRect(kioskWindow.adjusted(-5, -5, 5, 5));
     QLinearGradient dark(0, kioskWindow.top(), 0, kioskWindow.bottom());
-    dark.setColorAt(0, QColor(26, 22, 26));
-    dark.setColorAt(1, QColor(46, 38, 40));
+    dark.setColorAt(0, colour::hatchTop);
+    dark.setColorAt(1, colour::hatchBottom);
     p.setBrush(dark);
-    p.setPen(QPen(QColor(52, 30, 26), 1.2));
+    p.setPen(QPen(palette::ink, 1.2));
     p.drawRect(kioskWindow);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(176, 182, 176));
+    p.setBrush(colour::counter);
     p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 2, kioskWindow.width() + 20, 6));
-    p.setBrush(QColor(96, 104, 100));
+    p.setBrush(colour::counterShadow);
     p.drawRect(QRectF(kioskWindow.left() - 10, kioskWindow.bottom() + 8, kioskWindow.width() + 20, 2));
+}
 
-    // A striped awning over the window, scalloped along its edge.
+// A striped awning over the window, scalloped along its edge.
+void paintAwning(QPainter& p)
+{
+    namespace colour = palette::kiosk;
     const double awningTop = kioskWindow.top() - 12, awningBottom = kioskWindow.top() - 1;
     const double awningLeft = kioskWindow.left() - 9, awningRight = kioskWindow.right() + 9;
     const int stripes = 8;
@@ -937,12 +988,12 @@ void paintKiosk(QPainter& p)
         band.quadTo(x + stripe / 2, awningBottom + 5, x, awningBottom);
         band.closeSubpath();
         p.setPen(Qt::NoPen);
-        p.setBrush(i % 2 ? QColor(244, 238, 224) : QColor(204, 48, 40));
+        p.setBrush(i % 2 ? colour::awningCream : colour::awningRed);
         p.drawPath(band);
     }
-    p.setBrush(QColor(0, 0, 0, 40));
+    p.setBrush(colour::awningShadow);
     p.drawRect(QRectF(awningLeft, awningTop, awningRight - awningLeft, 3));
-    p.setPen(QPen(QColor(52, 30, 26), 1.1));
+    p.setPen(QPen(palette::ink, 1.1));
     p.setBrush(Qt::NoBrush);
     QPainterPath awningEdge;
     awningEdge.moveTo(awningLeft + 1.5, awningTop);
@@ -954,32 +1005,48 @@ void paintKiosk(QPainter& p)
     }
     awningEdge.closeSubpath();
     p.drawPath(awningEdge);
+}
 
-    // Rivets along the seams of the lower panels.
+// Rivets along the seams of the lower panels.
+void paintRivets(QPainter& p)
+{
     p.setPen(Qt::NoPen);
     for (double x = KioskLeft + 26; x < KioskRight - 4; x += 26) {
         for (double y = kioskWindow.bottom() + 16; y < KioskBase - 14; y += 12) {
-            p.setBrush(QColor(160, 184, 168));
+            p.setBrush(palette::kiosk::rivet);
             p.drawEllipse(QPointF(x - 3, y), 1.0, 1.0);
-            p.setBrush(QColor(64, 80, 72));
+            p.setBrush(palette::kiosk::rivetShade);
             p.drawEllipse(QPointF(x - 2.6, y + 0.5), 0.7, 0.7);
         }
     }
 }
 
+void paintKiosk(QPainter& p)
+{
+    paintKioskBody(p);
+    paintKioskRoof(p);
+    paintKioskSign(p);
+    paintPriceList(p);
+    outlineKiosk(p);
+    paintServingWindow(p);
+    paintAwning(p);
+    paintRivets(p);
+}
+
 void paintLamp(QPainter& p)
 {
+    namespace colour = palette::lamp;
     const QPointF head(716, 120);
     QRadialGradient glow(head, 90);
-    glow.setColorAt(0, QColor(255, 226, 160, 170));
-    glow.setColorAt(0.3, QColor(255, 200, 120, 60));
-    glow.setColorAt(1, QColor(255, 190, 120, 0));
+    glow.setColorAt(0, colour::glowCore);
+    glow.setColorAt(0.3, colour::glow);
+    glow.setColorAt(1, colour::glowRim);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(head, 90, 90);
     QRadialGradient pool(QPointF(716, 500), 70);
-    pool.setColorAt(0, QColor(255, 220, 150, 90));
-    pool.setColorAt(1, QColor(255, 220, 150, 0));
+    pool.setColorAt(0, colour::pool);
+    pool.setColorAt(1, clear(colour::pool));
     p.save();
     p.translate(716, 500);
     p.scale(1, 0.25);
@@ -987,15 +1054,15 @@ void paintLamp(QPainter& p)
     p.setBrush(pool);
     p.drawEllipse(QPointF(716, 500), 70, 70);
     p.restore();
-    p.setBrush(QColor(44, 44, 52));
+    p.setBrush(colour::iron);
     p.drawRect(QRectF(744, 112, 6, 400));
     p.drawRect(QRectF(740, 498, 14, 14));
     QPainterPath arm;
     arm.moveTo(747, 140);
     arm.quadTo(747, 112, 722, 114);
-    p.strokePath(arm, QPen(QColor(44, 44, 52), 3));
+    p.strokePath(arm, QPen(colour::iron, 3));
     p.drawPolygon(QPolygonF({{706, 114}, {728, 112}, {724, 120}, {710, 121}}));
-    p.setBrush(QColor(255, 240, 190));
+    p.setBrush(colour::bulb);
     p.drawEllipse(QPointF(717, 122), 6, 2.5);
 }
 
