@@ -335,30 +335,29 @@ void paintYardWall(QPainter& p)
     }
 }
 
-void paintDrainpipe(QPainter& p)
-{
-    namespace colour = palette::yard;
-    p.fillRect(QRectF(154, 230, 4, 178), colour::pipe);
-    p.fillRect(QRectF(152, 262, 8, 3), colour::pipeClamp);
-    p.fillRect(QRectF(152, 340, 8, 3), colour::pipeClamp);
-    p.fillRect(QRectF(150, 402, 12, 6), colour::pipeShoe);
-}
+// A patch of flat colour.
+struct Patch {
+    QRectF rect;
+    QColor colour;
+};
 
-// A small window under the yard wall's eaves.
-void paintYardWindow(QPainter& p)
-{
-    namespace colour = palette::yard;
-    p.fillRect(QRectF(196, 244, 22, 26), colour::windowSurround);
-    p.fillRect(QRectF(199, 247, 16, 20), colour::windowPane);
-    p.fillRect(QRectF(206.4, 247, 1.2, 20), colour::windowBar);
-    p.fillRect(QRectF(196, 270, 22, 3), colour::windowSill);
-}
+// A drainpipe down the yard wall, and a small window under its eaves.
+const std::array<Patch, 8> yardFittings{{
+    {{154, 230, 4, 178}, palette::yard::pipe},
+    {{152, 262, 8, 3}, palette::yard::pipeClamp},
+    {{152, 340, 8, 3}, palette::yard::pipeClamp},
+    {{150, 402, 12, 6}, palette::yard::pipeShoe},
+    {{196, 244, 22, 26}, palette::yard::windowSurround},
+    {{199, 247, 16, 20}, palette::yard::windowPane},
+    {{206.4, 247, 1.2, 20}, palette::yard::windowBar},
+    {{196, 270, 22, 3}, palette::yard::windowSill},
+}};
 
 void paintCourtyard(QPainter& p)
 {
     paintYardWall(p);
-    paintDrainpipe(p);
-    paintYardWindow(p);
+    for (const Patch& fitting : yardFittings)
+        p.fillRect(fitting.rect, fitting.colour);
     p.setPen(QPen(palette::yard::crack, 0.8));
     p.drawPolyline(QPolygonF({{232, 232}, {229, 246}, {233, 258}, {230, 270}, {231, 284}}));
     p.setPen(Qt::NoPen);
