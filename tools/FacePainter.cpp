@@ -421,19 +421,6 @@ QImage FacePainter::profileFace()
 // f5: a man in a grey knitted balaclava and a brown jacket.
 namespace {
 
-void paintBrownJacket(Sheet& s)
-{
-    namespace colour = palette::balaclavaMan;
-    const QPainterPath jacket = shoulders(0, 65, 20, 45, 52, 65);
-    s.shape(jacket, colour::jacket);
-    const QPainterPath lapelLeft = polygon({{20, 52.5}, {31, 65}, {21, 65}, {12, 57}});
-    const QPainterPath lapelRight = polygon({{45, 52.5}, {34, 65}, {44, 65}, {53, 57}});
-    s.shape(lapelLeft, colour::lapel, 0.9);
-    s.shape(lapelRight, colour::lapel, 0.9);
-    s.line(curve({{32.5, 58}, {32.5, 66}}, false), 1.1, colour::zip);
-    s.fadeToRoom(jacket, 57, 65);
-}
-
 // Knitted ribs that follow the round of the head.
 void paintRibs(Sheet& s, const QPainterPath& head)
 {
@@ -484,7 +471,15 @@ QImage FacePainter::balaclavaFace()
 {
     namespace colour = palette::balaclavaMan;
     Sheet s(FaceSize, FaceSize);
-    paintBrownJacket(s);
+
+    const QPainterPath jacket = shoulders(0, 65, 20, 45, 52, 65);
+    s.shape(jacket, colour::jacket);
+    const QPainterPath lapelLeft = polygon({{20, 52.5}, {31, 65}, {21, 65}, {12, 57}});
+    const QPainterPath lapelRight = polygon({{45, 52.5}, {34, 65}, {44, 65}, {53, 57}});
+    s.shape(lapelLeft, colour::lapel, 0.9);
+    s.shape(lapelRight, colour::lapel, 0.9);
+    s.line(curve({{32.5, 58}, {32.5, 66}}, false), 1.1, colour::zip);
+    s.fadeToRoom(jacket, 57, 65);
 
     const QPainterPath head = curve({{32.5, 5}, {46, 9}, {52, 22}, {52.5, 38}, {49.5, 50}, {45, 56},
                                      {32.5, 58.5}, {20, 56}, {15.5, 50}, {12.5, 38}, {13, 22}, {19, 9}});
