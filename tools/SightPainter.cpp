@@ -15,7 +15,12 @@ namespace bramur {
 namespace {
 
 constexpr int Supersample = 8;
-const QColor ink(12, 12, 16);
+
+namespace palette {
+constexpr QColor ink(12, 12, 16);
+constexpr QColor red(226, 36, 30), redLight(255, 120, 96);
+constexpr QColor blue(36, 84, 220), blueLight(120, 170, 255);
+} // namespace palette
 
 QPainterPath ringSector(QPointF centre, double inner, double outer, double startDegrees, double spanDegrees)
 {
@@ -54,22 +59,18 @@ void SightPainter::draw(QPainter& p, int size)
     ring.addEllipse(centre, outer + outline, outer + outline);
     QPainterPath hole;
     hole.addEllipse(centre, inner - outline, inner - outline);
-    p.fillPath(ring.subtracted(hole), ink);
+    p.fillPath(ring.subtracted(hole), palette::ink);
 
     // Red where the ring crosses the vertical hair, blue where it crosses
     // the horizontal one; a soft blend across each diagonal would read as
     // mud at this size, so the quarters meet with a hard seam.
-    const QColor red(226, 36, 30);
-    const QColor redLight(255, 120, 96);
-    const QColor blue(36, 84, 220);
-    const QColor blueLight(120, 170, 255);
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double start = 45 + 90 * quarter;
         const bool vertical = quarter % 2 == 0;
         QRadialGradient shade(centre - QPointF(2.5 * unit, 2.5 * unit), outer + 3 * unit);
-        shade.setColorAt(0.0, vertical ? redLight : blueLight);
-        shade.setColorAt(0.75, vertical ? red : blue);
-        shade.setColorAt(1.0, vertical ? red.darker(140) : blue.darker(140));
+        shade.setColorAt(0.0, vertical ? palette::redLight : palette::blueLight);
+        shade.setColorAt(0.75, vertical ? palette::red : palette::blue);
+        shade.setColorAt(1.0, vertical ? palette::red.darker(140) : palette::blue.darker(140));
         p.fillPath(ringSector(centre, inner, outer, start + 2.5, 90 - 5), shade);
     }
 
@@ -80,10 +81,10 @@ void SightPainter::draw(QPainter& p, int size)
     const double hairEdge = std::floor(middle - width / 2);
     const double rim = 0.5 * unit;
     const double gap = 4.0 * unit;
-    p.fillRect(QRectF(hairEdge, rim, width, middle - gap - rim), ink);
-    p.fillRect(QRectF(hairEdge, middle + gap, width, size - rim - middle - gap), ink);
-    p.fillRect(QRectF(rim, hairEdge, middle - gap - rim, width), ink);
-    p.fillRect(QRectF(middle + gap, hairEdge, size - rim - middle - gap, width), ink);
+    p.fillRect(QRectF(hairEdge, rim, width, middle - gap - rim), palette::ink);
+    p.fillRect(QRectF(hairEdge, middle + gap, width, size - rim - middle - gap), palette::ink);
+    p.fillRect(QRectF(rim, hairEdge, middle - gap - rim, width), palette::ink);
+    p.fillRect(QRectF(middle + gap, hairEdge, size - rim - middle - gap, width), palette::ink);
 }
 
 QImage SightPainter::paint()
@@ -94,7 +95,7 @@ QImage SightPainter::paint()
     p.scale(Supersample, Supersample);
     draw(p, Size);
     p.end();
-    return Cutout::fromSupersampled(painting, Supersample, ink);
+    return Cutout::fromSupersampled(painting, Supersample, palette::ink);
 }
 
 QImage SightPainter::paintAt(int size)
