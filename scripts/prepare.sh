@@ -18,6 +18,8 @@ e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesser
     openbox wmctrl)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
+# How much of the loader the fuzzing corpus reaches (scripts/fuzz-coverage).
+coverage_packages=(llvm-14)
 # The benchmarks, and what bench/measure.py runs them under.
 bench_packages=(libbenchmark-dev xvfb xdotool strace python3 libx11-6)
 # The art painter, which writes the scalable icon with Qt's SVG module.
