@@ -14,6 +14,9 @@ check_packages=(
 )
 # The end-to-end tests: a real X server, real input, the screen read back.
 e2e_packages=(python3 xvfb xauth xdotool x11-apps tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
+# The accessibility story: a session bus, the accessibility bus and its
+# registry, and a screen reader's Python bindings.
+a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # The benchmarks, and what bench/measure.py runs them under.

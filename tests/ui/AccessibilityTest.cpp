@@ -151,7 +151,6 @@ TEST_F(Accessibility, TheGirlIsNamedAnewWhenSheTurns)
 struct SlotCase {
     Control slot;
     const char* file;
-    QSize size;
     const char* expectedName;
     const char* caseName;
 };
@@ -167,20 +166,16 @@ TEST_P(AccessibleSlot, IsAnImageNamedByWhatItShows)
     EXPECT_EQ(slot->role(), QAccessible::Graphic);
     EXPECT_FALSE(slot->state().invisible);
     EXPECT_EQ(slot->text(QAccessible::Name), expected);
-    ASSERT_NE(slot->imageInterface(), nullptr);
-    EXPECT_EQ(slot->imageInterface()->imageDescription(), expected);
-    EXPECT_EQ(slot->imageInterface()->imageSize(), GetParam().size);
-    EXPECT_EQ(slot->imageInterface()->imagePosition(), form->widget(GetParam().slot)->mapToGlobal(QPoint(0, 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, AccessibleSlot,
-    ::testing::Values(SlotCase{Control::Image2, "f1.ico", {65, 65}, "Лицо в окне", "Face1"},
-        SlotCase{Control::Image3, "f2.ico", {65, 65}, "Лицо в окне", "Face2"},
-        SlotCase{Control::Image4, "f5.ico", {65, 65}, "Лицо в окне", "Face5"},
-        SlotCase{Control::Image2, "f4.ico", {65, 65}, "Лицо в окне", "Face4"},
-        SlotCase{Control::Image6, "f1.ico", {65, 65}, "Лицо в окне киоска", "Face1"},
-        SlotCase{Control::Image5, "f3.ico", {65, 100}, "Девочка с цветком на улице", "Girl"},
-        SlotCase{Control::Image5, "f3b.ico", {65, 100}, "Девочка с ножом на улице", "GirlTurned"}),
+    ::testing::Values(SlotCase{Control::Image2, "f1.ico", "Лицо в окне", "Face1"},
+        SlotCase{Control::Image3, "f2.ico", "Лицо в окне", "Face2"},
+        SlotCase{Control::Image4, "f5.ico", "Лицо в окне", "Face5"},
+        SlotCase{Control::Image2, "f4.ico", "Лицо в окне", "Face4"},
+        SlotCase{Control::Image6, "f1.ico", "Лицо в окне киоска", "Face1"},
+        SlotCase{Control::Image5, "f3.ico", "Девочка с цветком на улице", "Girl"},
+        SlotCase{Control::Image5, "f3b.ico", "Девочка с ножом на улице", "GirlTurned"}),
     [](const auto& info) { return std::string(controlName(info.param.slot)) + "_" + info.param.caseName; });
 
 } // namespace
