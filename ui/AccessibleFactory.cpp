@@ -22,11 +22,8 @@ bool isClass(const QString& className)
 
 void AccessibleFactory::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&AccessibleFactory::create);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&AccessibleFactory::create);
 }
 
 QAccessibleInterface* AccessibleFactory::create(const QString& className, QObject* object)

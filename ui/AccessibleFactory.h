@@ -11,7 +11,7 @@ namespace bramur {
 // AccessibleLabel and AccessibleImage, and the buttons keep Qt's own.
 class AccessibleFactory {
 public:
-    // Once for the application, before the window is made; again does nothing.
+    // Before the window is made, so that its interfaces come from here.
     static void install();
 
 private:
