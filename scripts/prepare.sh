@@ -16,6 +16,9 @@ check_packages=(
 # openbox and wmctrl: the stories that need a window manager's frame and close requests.
 e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
     openbox wmctrl)
+# The accessibility story: a session bus, the accessibility bus and its
+# registry, and a screen reader's Python bindings.
+a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # The sanitizer build and the fuzzer.
 hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # How much of the loader the fuzzing corpus reaches (scripts/fuzz-coverage).

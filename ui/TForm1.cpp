@@ -1,8 +1,10 @@
 #include "TForm1.h"
 
+#include "AccessibleFactory.h"
 #include "ClockSeededDraw.h"
 #include "ControlRoster.h"
 #include "PictureFile.h"
+#include "PictureNames.h"
 #include "Pictures.h"
 #include "TButton.h"
 #include "TImage.h"
@@ -46,6 +48,7 @@ TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
     , draw(draw ? std::move(draw) : RandomDraw(ClockSeededDraw()))
     , client(new QWidget)
 {
+    AccessibleFactory::install();
     setWindowTitle(QStringLiteral("Брамур"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -104,6 +107,7 @@ void TForm1::buildControls()
     }
 
     image(Control::Image1)->setPicture(Pictures::scene());
+    image(Control::Image1)->setAccessibleName(PictureNames::scene());
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(button(tabOrder[i - 1]), button(tabOrder[i]));
@@ -176,6 +180,7 @@ void TForm1::loadPicture(Control slot, std::string_view fileName)
 {
     TImage* target = image(slot);
     target->setPicture(PictureFile::load(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size()));
+    target->setAccessibleName(PictureNames::of(slot, fileName));
 }
 
 int TForm1::randomDraw()

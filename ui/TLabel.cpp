@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -21,8 +22,14 @@ void TLabel::setCaption(const QString& caption)
 {
     if (caption == text())
         return;
+    const bool wasEmpty = text().isEmpty();
     setText(caption);
     fitToCaption();
+    // Screen readers pass over an empty label; tell them it came or went.
+    if (wasEmpty != caption.isEmpty() && isVisible()) {
+        QAccessibleEvent event(this, caption.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::changeEvent(QEvent* event)

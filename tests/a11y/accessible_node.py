@@ -1,0 +1,15 @@
+"""One object of the game's accessibility tree, as a screen reader read it."""
+
+from dataclasses import dataclass, field
+
+
+@dataclass
+class AccessibleNode:
+    role: str
+    name: str
+    showing: bool
+    # Relation type ("labelled by", "label for") to the names of its targets.
+    relations: dict[str, list[str]] = field(default_factory=dict)
+    actions: list[str] = field(default_factory=list)
+    # Left, top, width, height in the window.
+    extents: tuple[int, int, int, int] = (0, 0, 0, 0)
