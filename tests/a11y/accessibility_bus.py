@@ -5,7 +5,7 @@ screen reader meet."""
 import subprocess
 from pathlib import Path
 
-from child_process import dies_with_parent
+from child_process import dies_with_parent, end
 from waiting import wait_for
 
 BUS_LAUNCHER = Path("/usr/libexec/at-spi-bus-launcher")
@@ -46,12 +46,7 @@ class AccessibilityBus:
     def stop(self) -> None:
         # The launcher ends the accessibility bus and the registry with it.
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(STOP_SECONDS)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            end(process, STOP_SECONDS)
         self.processes.clear()
 
     def _spawn(self, command: list[str], environment: dict[str, str], log_name: str,

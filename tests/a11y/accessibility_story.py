@@ -10,10 +10,7 @@ seconds change; finds a face by name where it shows; stops and quits.
 """
 
 import argparse
-import shutil
-import signal
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
@@ -27,6 +24,7 @@ from desktop import Desktop  # noqa: E402
 from face import FACES  # noqa: E402
 from game_program import GameProgram  # noqa: E402
 from screen_reader import PRESS, ScreenReader  # noqa: E402
+from story import Story, end_stories_on_sigterm, run_stories  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from x_server import XServer  # noqa: E402
 
@@ -59,13 +57,12 @@ def _dump(tree) -> str:
     return "\n".join(f"  {node}" for node, _ in tree)
 
 
-class AccessibilityStory(unittest.TestCase):
+class AccessibilityStory(Story):
+    directory_prefix = "bramur-a11y-"
     program: Path
     face_writer: Path
 
     def setUp(self):
-        self.directory = Path(tempfile.mkdtemp(prefix="bramur-a11y-"))
-        self.addCleanup(shutil.rmtree, self.directory, ignore_errors=True)
         self.server = XServer(self.directory)
         self.addCleanup(self.server.stop)
         self.server.start()
@@ -153,22 +150,15 @@ class AccessibilityStory(unittest.TestCase):
         return area.x <= x < area.x + area.width and area.y <= y < area.y + area.height
 
 
-def _end_story(signal_number, _frame):
-    # Raised inside the story, so its cleanups end what it started.
-    raise SystemExit(f"ended by signal {signal_number}")
-
-
 def main() -> int:
-    signal.signal(signal.SIGTERM, _end_story)
+    end_stories_on_sigterm()
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program", type=Path)
     parser.add_argument("face_writer", type=Path)
     arguments = parser.parse_args()
     AccessibilityStory.program = arguments.program.resolve()
     AccessibilityStory.face_writer = arguments.face_writer.resolve()
-    suite = unittest.TestLoader().loadTestsFromTestCase(AccessibilityStory)
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    return 0 if result.wasSuccessful() else 1
+    return run_stories(unittest.TestLoader().loadTestsFromTestCase(AccessibilityStory))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 import subprocess
 from pathlib import Path
 
-from child_process import dies_with_parent
+from child_process import dies_with_parent, end
 from desktop import Desktop
 from layout import TITLE
 from rect import Rect
@@ -60,14 +60,8 @@ class GameProgram:
         return self.log_path.read_text(errors="replace") if self.log_path.exists() else ""
 
     def stop(self) -> None:
-        if self.process is None or self.process.poll() is not None:
-            return
-        self.process.terminate()
-        try:
-            self.process.wait(STOP_SECONDS)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        if self.process is not None:
+            end(self.process, STOP_SECONDS)
 
     def _titled_windows(self) -> list[str]:
         return [window for window in self.desktop.visible_windows(self.pid)

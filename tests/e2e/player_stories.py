@@ -1,10 +1,6 @@
 """A player's stories, each told to the real program on its own X server."""
 
-import os
-import shutil
 import sys
-import tempfile
-import unittest
 from pathlib import Path
 
 import layout
@@ -15,6 +11,7 @@ from game_screen import SCENE, UNCLEAR, GameScreen
 from ocr_form import ocr_form, ocr_pattern
 from rect import Rect
 from screenshot import Screenshot
+from story import Story
 from waiting import holds_for, wait_for
 from window_icon import icon_file_pixels, window_icons
 from window_manager import WindowManager
@@ -44,7 +41,6 @@ HIT_POINTS = 130
 HIT_ATTEMPTS = 3
 SMALL_SIZE = (400, 300)
 SCROLL_BAR_WIDTHS = range(6, 41)
-FAILURE_ARTEFACTS = Path("e2e-failures")
 WINDOW_ICON = Path(__file__).resolve().parents[2] / "assets" / "bramur.ico"
 # Qt's own options; read, each would change the window or where it goes.
 QT_OPTIONS = ("-reverse", "-qwindowtitle", "Другое", "-qwindowgeometry", "300x200+40+50", "-style", "windows",
@@ -56,39 +52,14 @@ STOP = layout.BUTTONS["Button4"][0]
 VERDICT = "УБИТ!!!"
 
 
-def _private_directory() -> Path:
-    base = Path(tempfile.gettempdir())
-    for attempt in range(100):
-        path = base / f"bramur-e2e-{os.getpid()}-{attempt}"
-        try:
-            path.mkdir(mode=0o700)
-            return path
-        except FileExistsError:
-            continue
-    raise RuntimeError(f"cannot make a private directory in {base}")
-
-
 def _has_face(seen: str) -> bool:
     return seen not in (SCENE, UNCLEAR)
 
 
-class PlayerStories(unittest.TestCase):
+class PlayerStories(Story):
+    directory_prefix = "bramur-e2e-"
     program: Path
     face_writer: Path
-
-    def run(self, result=None):
-        # The directory outlives the cleanups, which end the processes, so a
-        # failed story can keep the game's output.
-        self.directory = _private_directory()
-        try:
-            result = result or self.defaultTestResult()
-            problems = len(result.failures) + len(result.errors)
-            super().run(result)
-            if len(result.failures) + len(result.errors) > problems:
-                self._keep_artefacts()
-            return result
-        finally:
-            shutil.rmtree(self.directory, ignore_errors=True)
 
     def setUp(self):
         self.server = XServer(self.directory)
@@ -367,13 +338,3 @@ class PlayerStories(unittest.TestCase):
                     and whole.changed_row(shot, view.height, view.width)):
                 return bar, bar
         return None
-
-    def _keep_artefacts(self):
-        FAILURE_ARTEFACTS.mkdir(exist_ok=True)
-        story = self._testMethodName.removeprefix("test_")
-        desktop = getattr(self, "desktop", None)
-        if desktop and desktop.last_shot:
-            desktop.last_shot.save_ppm(FAILURE_ARTEFACTS / f"{story}.ppm")
-        for log in self.directory.glob("*.log"):
-            shutil.copy(log, FAILURE_ARTEFACTS / f"{story}-{log.name}")
-        print(f"the last screen and the logs are in {FAILURE_ARTEFACTS.resolve()}", file=sys.stderr)

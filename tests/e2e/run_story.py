@@ -7,7 +7,6 @@ faces, STORY the name of a test_ method in PlayerStories without "test_".
 """
 
 import argparse
-import signal
 import sys
 import unittest
 from pathlib import Path
@@ -15,15 +14,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from player_stories import PlayerStories  # noqa: E402
-
-
-def _end_story(signal_number, _frame):
-    # Raised inside the story, so its cleanups end what it started.
-    raise SystemExit(f"ended by signal {signal_number}")
+from story import end_stories_on_sigterm, run_stories  # noqa: E402
 
 
 def main() -> int:
-    signal.signal(signal.SIGTERM, _end_story)
+    end_stories_on_sigterm()
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program", type=Path)
     parser.add_argument("face_writer", type=Path)
@@ -37,8 +32,7 @@ def main() -> int:
         suite = loader.loadTestsFromName(f"test_{arguments.story}", PlayerStories)
     else:
         suite = loader.loadTestsFromTestCase(PlayerStories)
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    return 0 if result.wasSuccessful() else 1
+    return run_stories(suite)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ server, for what only a managed window meets: a frame, a close request."""
 import subprocess
 from pathlib import Path
 
-from child_process import dies_with_parent
+from child_process import dies_with_parent, end
 from rect import Rect
 from waiting import wait_for
 
@@ -31,14 +31,8 @@ class WindowManager:
         wait_for(self._managing, START_SECONDS, "the window manager to take the screen")
 
     def stop(self) -> None:
-        if self.process is None or self.process.poll() is not None:
-            return
-        self.process.terminate()
-        try:
-            self.process.wait(STOP_SECONDS)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        if self.process is not None:
+            end(self.process, STOP_SECONDS)
 
     def frame(self, window: str, client: Rect) -> Rect:
         """The outer rectangle of the frame around the window's own area."""

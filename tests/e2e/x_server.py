@@ -7,7 +7,7 @@ import subprocess
 import time
 from pathlib import Path
 
-from child_process import dies_with_parent
+from child_process import dies_with_parent, end
 from waiting import POLL_SECONDS
 
 SCREEN_GEOMETRY = "1024x768x24"
@@ -56,12 +56,7 @@ class XServer:
         if self.process is None:
             return
         process, self.process = self.process, None
-        process.terminate()
-        try:
-            process.wait(STOP_SECONDS)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        end(process, STOP_SECONDS)
         # A server that had to be killed leaves its lock and socket behind.
         if self._lock_owner(self.number) == process.pid:
             self._lock_path(self.number).unlink(missing_ok=True)

@@ -140,7 +140,7 @@ class InstalledTree(unittest.TestCase):
                 root = self.install(prefix)
                 path = root / "share/man/man6/bramur.6.gz"
                 page = gzip.decompress(path.read_bytes()).decode()
-                self.assertTrue(page.startswith(f'.TH BRAMUR 6 "'), page[:40])
+                self.assertTrue(page.startswith('.TH BRAMUR 6 "'), page[:40])
                 self.assertIn(f'"bramur {self.version}"', page.splitlines()[0])
                 for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "HOW TO PLAY", "FILES", "EXIT STATUS"):
                     self.assertIn(f"\n.SH {section}\n", page)

@@ -16,7 +16,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
@@ -29,6 +28,7 @@ from desktop import Desktop  # noqa: E402
 from game_screen import GameScreen  # noqa: E402
 from rect import Rect  # noqa: E402
 from screenshot import Screenshot  # noqa: E402
+from story import Story, end_stories_on_sigterm, run_stories  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from window_manager import WindowManager  # noqa: E402
 from x_server import XServer  # noqa: E402
@@ -45,7 +45,6 @@ FIRST_PAINT_SECONDS = 20
 FACE_SECONDS = 30
 QUIT_SECONDS = 10
 TOOL_SECONDS = 30
-FAILURE_ARTEFACTS = Path("package-failures")
 
 
 def _exit_code(pid: int) -> int | None:
@@ -90,22 +89,11 @@ class RunningGame:
             wait_for(self.exit_code, QUIT_SECONDS, "the killed game to end", lambda code: code is not None)
 
 
-class PackageStory(unittest.TestCase):
+class PackageStory(Story):
+    directory_prefix = "bramur-package-"
     build: Path
     version: str
     app_id: str
-
-    def run(self, result=None):
-        self.directory = Path(tempfile.mkdtemp(prefix="bramur-package-"))
-        try:
-            result = result or self.defaultTestResult()
-            problems = len(result.failures) + len(result.errors)
-            super().run(result)
-            if len(result.failures) + len(result.errors) > problems:
-                self._keep_artefacts()
-            return result
-        finally:
-            shutil.rmtree(self.directory, ignore_errors=True)
 
     def setUp(self):
         self.package = DebianPackage(package_path(self.build, self.version))
@@ -237,19 +225,6 @@ class PackageStory(unittest.TestCase):
         if self.package.is_installed():
             self.package.purge()
 
-    def _keep_artefacts(self):
-        FAILURE_ARTEFACTS.mkdir(exist_ok=True)
-        if getattr(self, "desktop", None) and self.desktop.last_shot:
-            self.desktop.last_shot.save_ppm(FAILURE_ARTEFACTS / "story.ppm")
-        for log in self.directory.glob("*.log"):
-            shutil.copy(log, FAILURE_ARTEFACTS / log.name)
-        print(f"the last screen and the logs are in {FAILURE_ARTEFACTS.resolve()}", file=sys.stderr)
-
-
-def _end_story(signal_number, _frame):
-    # Raised inside the story, so its cleanups remove the package.
-    raise SystemExit(f"ended by signal {signal_number}")
-
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -260,14 +235,13 @@ def main() -> int:
     if os.geteuid() != 0:
         print("the package story installs a package: it runs as root", file=sys.stderr)
         return SKIPPED
-    signal.signal(signal.SIGTERM, _end_story)
+    end_stories_on_sigterm()
     # A game that a launcher starts and leaves becomes our child.
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
     PackageStory.build = arguments.build.resolve()
     PackageStory.version = arguments.version
     PackageStory.app_id = arguments.app_id
-    suite = unittest.TestLoader().loadTestsFromTestCase(PackageStory)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    return run_stories(unittest.TestLoader().loadTestsFromTestCase(PackageStory))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,57 @@
+"""What every story of the real program shares: a scratch folder of its
+own, the last screen and the logs kept when it fails, and an end by signal
+that still runs its cleanups."""
+
+import shutil
+import signal
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+FAILURE_ARTEFACTS = Path("e2e-failures")
+
+
+class Story(unittest.TestCase):
+    """A story with `self.directory`, made before setUp; a failed one leaves
+    `self.desktop`'s last screen and the folder's logs in FAILURE_ARTEFACTS."""
+
+    directory_prefix = "bramur-story-"
+
+    def run(self, result=None):
+        # The folder outlives the cleanups, which end the processes, so a
+        # failed story can keep their output.
+        self.directory = Path(tempfile.mkdtemp(prefix=self.directory_prefix))
+        try:
+            result = result or self.defaultTestResult()
+            problems = len(result.failures) + len(result.errors)
+            super().run(result)
+            if len(result.failures) + len(result.errors) > problems:
+                self._keep_artefacts()
+            return result
+        finally:
+            shutil.rmtree(self.directory, ignore_errors=True)
+
+    def _keep_artefacts(self):
+        FAILURE_ARTEFACTS.mkdir(exist_ok=True)
+        story = self._testMethodName.removeprefix("test_")
+        desktop = getattr(self, "desktop", None)
+        if desktop and desktop.last_shot:
+            desktop.last_shot.save_ppm(FAILURE_ARTEFACTS / f"{story}.ppm")
+        for log in self.directory.glob("*.log"):
+            shutil.copy(log, FAILURE_ARTEFACTS / f"{story}-{log.name}")
+        print(f"the last screen and the logs are in {FAILURE_ARTEFACTS.resolve()}", file=sys.stderr)
+
+
+def _end_story(signal_number, _frame):
+    # Raised inside the story, so its cleanups end what it started.
+    raise SystemExit(f"ended by signal {signal_number}")
+
+
+def end_stories_on_sigterm() -> None:
+    """ctest ends a story that runs out of time with SIGTERM."""
+    signal.signal(signal.SIGTERM, _end_story)
+
+
+def run_stories(suite: unittest.TestSuite) -> int:
+    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
