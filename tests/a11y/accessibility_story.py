@@ -20,13 +20,11 @@ sys.path.insert(1, str(HERE.parent / "e2e"))
 
 import layout  # noqa: E402
 from accessibility_bus import AccessibilityBus  # noqa: E402
-from desktop import Desktop  # noqa: E402
 from face import FACES  # noqa: E402
 from game_program import GameProgram  # noqa: E402
 from screen_reader import PRESS, ScreenReader  # noqa: E402
 from story import Story, end_stories_on_sigterm, run_stories  # noqa: E402
 from waiting import wait_for  # noqa: E402
-from x_server import XServer  # noqa: E402
 
 # Generous: the machine may be building something else meanwhile.
 APPEAR_SECONDS = 30
@@ -63,13 +61,10 @@ class AccessibilityStory(Story):
     face_writer: Path
 
     def setUp(self):
-        self.server = XServer(self.directory)
-        self.addCleanup(self.server.stop)
-        self.server.start()
+        self.start_x_server()
         self.bus = AccessibilityBus(self.directory, self.server.environment())
         self.addCleanup(self.bus.stop)
         self.bus.start()
-        self.desktop = Desktop(self.server)
         # As a desktop with a screen reader running tells Qt to speak up.
         self.desktop.environment = dict(self.bus.environment(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 

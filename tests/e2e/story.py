@@ -9,6 +9,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from desktop import Desktop
+from x_server import XServer
+
 FAILURE_ARTEFACTS = Path("e2e-failures")
 
 
@@ -31,6 +34,13 @@ class Story(unittest.TestCase):
             return result
         finally:
             shutil.rmtree(self.directory, ignore_errors=True)
+
+    def start_x_server(self) -> None:
+        """An X server of the story's own, ended with it, and `self.desktop` on it."""
+        self.server = XServer(self.directory)
+        self.addCleanup(self.server.stop)
+        self.server.start()
+        self.desktop = Desktop(self.server)
 
     def _keep_artefacts(self):
         FAILURE_ARTEFACTS.mkdir(exist_ok=True)

@@ -31,7 +31,6 @@ from screenshot import Screenshot  # noqa: E402
 from story import Story, end_stories_on_sigterm, run_stories  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from window_manager import WindowManager  # noqa: E402
-from x_server import XServer  # noqa: E402
 
 SKIPPED = 77
 PR_SET_CHILD_SUBREAPER = 36
@@ -101,13 +100,10 @@ class PackageStory(Story):
         if self.package.is_installed():
             self.package.purge()
         self.addCleanup(self._purge_if_installed)
-        self.server = XServer(self.directory)
-        self.addCleanup(self.server.stop)
-        self.server.start()
+        self.start_x_server()
         self.window_manager = WindowManager(self.server.environment(), self.directory)
         self.addCleanup(self.window_manager.stop)
         self.window_manager.start()
-        self.desktop = Desktop(self.server)
         runtime = self.directory / "runtime"
         runtime.mkdir(mode=0o700)
         # A desktop session without a session bus; Qt picks X11 from DISPLAY.
