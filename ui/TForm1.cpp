@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "ClockSeededDraw.h"
 #include "ControlRoster.h"
+#include "EventBindings.h"
 #include "PictureFile.h"
 #include "PictureNames.h"
 #include "Pictures.h"
@@ -16,31 +17,6 @@
 #include <utility>
 
 namespace bramur {
-
-namespace {
-
-struct EventBinding {
-    Control source;
-    TForm1::Handler handler;
-};
-
-// Every event the window handles; nothing else is bound.
-const std::array<EventBinding, 12> eventBindings{{
-    {Control::Image2, &TForm1::Image2Click},
-    {Control::Image3, &TForm1::Image2Click},
-    {Control::Image4, &TForm1::Image2Click},
-    {Control::Image6, &TForm1::Image2Click},
-    {Control::Image5, &TForm1::Image5Click},
-    {Control::Button1, &TForm1::Button1Click},
-    {Control::Button2, &TForm1::Button2Click},
-    {Control::Button3, &TForm1::Button3Click},
-    {Control::Button4, &TForm1::Button4Click},
-    {Control::Timer1, &TForm1::Timer1Timer},
-    {Control::Timer2, &TForm1::Timer2Timer},
-    {Control::Timer4, &TForm1::Timer4Timer},
-}};
-
-} // namespace
 
 TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
     : game(state, *this)
@@ -63,7 +39,7 @@ TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
 
     buildControls();
     bindEvents();
-    dispatch(&TForm1::FormCreate, Control::Image1);
+    dispatch([this] { FormCreate(Control::Image1); });
 }
 
 TForm1::~TForm1() = default;
@@ -118,23 +94,28 @@ void TForm1::buildControls()
 
 void TForm1::bindEvents()
 {
-    for (const EventBinding& binding : eventBindings) {
-        auto handle = [this, binding] { dispatch(binding.handler, binding.source); };
-        QObject* source = controls[static_cast<std::size_t>(binding.source)];
-        if (auto* image = qobject_cast<TImage*>(source))
-            connect(image, &TImage::clicked, this, handle);
-        else if (auto* button = qobject_cast<TButton*>(source))
-            connect(button, &TButton::clicked, this, handle);
-        else if (auto* timer = qobject_cast<TTimer*>(source))
-            connect(timer, &TTimer::timeout, this, handle);
-    }
+    for (const EventBinding& binding : eventBindings)
+        connectEvent(binding.source, [this, binding] { dispatch([this, binding] { (game.*binding.handler)(binding.source); }); });
+    // Closing is the window's own event; the game's rules never see it.
+    connectEvent(Control::Button1, [this] { dispatch([this] { Button1Click(Control::Button1); }); });
 }
 
-void TForm1::dispatch(Handler handler, Control sender)
+void TForm1::connectEvent(Control control, const std::function<void()>& handle)
+{
+    QObject* source = controls[static_cast<std::size_t>(control)];
+    if (auto* image = qobject_cast<TImage*>(source))
+        connect(image, &TImage::clicked, this, handle);
+    else if (auto* button = qobject_cast<TButton*>(source))
+        connect(button, &TButton::clicked, this, handle);
+    else if (auto* timer = qobject_cast<TTimer*>(source))
+        connect(timer, &TTimer::timeout, this, handle);
+}
+
+void TForm1::dispatch(const std::function<void()>& handler)
 {
     QString failure;
     try {
-        (this->*handler)(sender);
+        handler();
         return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());

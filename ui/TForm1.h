@@ -28,7 +28,6 @@ class TForm1 : public QScrollArea, public WindowOperations {
 public:
     using ErrorReporter = std::function<void(const QString& message)>;
     using RandomDraw = std::function<int()>;
-    using Handler = void (TForm1::*)(Control sender);
 
     static constexpr QSize clientSize{800, 600};
     static constexpr QPoint initialPosition{15, 105};
@@ -74,7 +73,8 @@ protected:
 private:
     void buildControls();
     void bindEvents();
-    void dispatch(Handler handler, Control sender);
+    void connectEvent(Control control, const std::function<void()>& handle);
+    void dispatch(const std::function<void()>& handler);
 
     Game game;
     ErrorReporter reportError;

@@ -1,9 +1,10 @@
 #include "FakeWindow.h"
 
 #include "Error.h"
+#include "EventBindings.h"
+#include "SpawnTable.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -11,32 +12,9 @@ namespace bramur::test {
 
 namespace {
 
-struct EventBinding {
-    Control source;
-    void (Game::*handler)(Control);
-};
-
-// Tried in this order when two timers fall due at the same millisecond.
-constexpr std::array<EventBinding, 3> timerBindings{{
-    {Control::Timer1, &Game::Timer1Timer},
-    {Control::Timer2, &Game::Timer2Timer},
-    {Control::Timer4, &Game::Timer4Timer},
-}};
-
-constexpr std::array<EventBinding, 8> clickBindings{{
-    {Control::Image2, &Game::Image2Click},
-    {Control::Image3, &Game::Image2Click},
-    {Control::Image4, &Game::Image2Click},
-    {Control::Image6, &Game::Image2Click},
-    {Control::Image5, &Game::Image5Click},
-    {Control::Button2, &Game::Button2Click},
-    {Control::Button3, &Game::Button3Click},
-    {Control::Button4, &Game::Button4Click},
-}};
-
 bool isPictureSlot(Control control)
 {
-    return control >= Control::Image2 && control <= Control::Image6;
+    return std::ranges::any_of(spawnTable, [control](const SpawnRow& row) { return row.slot == control; });
 }
 
 } // namespace
@@ -118,8 +96,8 @@ void FakeWindow::click(Control control)
 {
     if (!visible.at(control))
         return;
-    for (const EventBinding& binding : clickBindings) {
-        if (binding.source == control)
+    for (const EventBinding& binding : eventBindings) {
+        if (binding.kind == EventKind::Click && binding.source == control)
             deliver(control, binding.handler);
     }
 }
@@ -135,7 +113,9 @@ void FakeWindow::runUntil(std::int64_t time)
 {
     for (;;) {
         const EventBinding* next = nullptr;
-        for (const EventBinding& binding : timerBindings) {
+        for (const EventBinding& binding : eventBindings) {
+            if (binding.kind != EventKind::Timer)
+                continue;
             const Timer& t = timers.at(binding.source);
             if (t.enabled && t.interval > 0 && (!next || t.due < timers.at(next->source).due))
                 next = &binding;
@@ -197,7 +177,7 @@ void FakeWindow::failEnablingOf(Control timer)
 std::vector<Control> FakeWindow::visibleOrdinarySlots() const
 {
     std::vector<Control> shown;
-    for (Control slot : {Control::Image2, Control::Image3, Control::Image4, Control::Image6}) {
+    for (Control slot : ordinarySlots) {
         if (visible.at(slot))
             shown.push_back(slot);
     }
