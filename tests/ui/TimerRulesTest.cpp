@@ -1,0 +1,237 @@
+// The timer rules, once, against the real timer and the simulated one that
+// every game test trusts, so the two cannot drift apart.
+#include "FakeWindow.h"
+#include "TTimer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace bramur {
+namespace {
+
+// The period most rules run with, and how far into it "a while later" is
+// at the least.
+constexpr std::uint32_t period = 1000;
+constexpr std::int64_t partOfPeriod = 100;
+constexpr std::int64_t freshPeriodAbove = period - partOfPeriod;
+
+// TTimer on Qt's event loop. Its timing is the wall clock's, so it is
+// watched through the QTimer it drives: whether that runs, with which
+// interval, and how long until it fires.
+class QtTimer {
+public:
+    static constexpr bool exactClock = false;
+
+    explicit QtTimer(std::uint32_t interval)
+        : timer(interval)
+    {
+        QObject::connect(&timer, &TTimer::timeout, [this] { ++ticks; });
+    }
+
+    void setEnabled(bool enabled) { timer.setEnabled(enabled); }
+    void setInterval(std::uint32_t interval) { timer.setInterval(interval); }
+    bool enabled() const { return timer.enabled(); }
+    std::uint32_t interval() const { return timer.interval(); }
+
+    bool ticking() const { return qtTimer().isActive(); }
+    int periodInEffect() const { return qtTimer().interval(); }
+    std::int64_t untilNextTick() const { return qtTimer().remainingTime(); }
+    bool precise() const { return qtTimer().timerType() == Qt::PreciseTimer; }
+
+    // Waits until a good part of the period has gone, so that a restart
+    // shows as a jump back up of the time remaining.
+    void letPartOfThePeriodPass()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return untilNextTick() < freshPeriodAbove; }, 5000));
+    }
+
+    bool ticksArrive(int count)
+    {
+        return QTest::qWaitFor([&] { return ticks >= count; }, 5000);
+    }
+
+private:
+    const QTimer& qtTimer() const { return *timer.findChild<QTimer*>(); }
+
+    TTimer timer;
+    int ticks = 0;
+};
+
+// The simulated window's countdown timer on its simulated clock, where
+// every tick time is exact.
+class SimulatedTimer {
+public:
+    static constexpr bool exactClock = true;
+
+    explicit SimulatedTimer(std::uint32_t interval) { window.setTimerInterval(timer, interval); }
+
+    void setEnabled(bool enabled) { window.setTimerEnabled(timer, enabled); }
+    void setInterval(std::uint32_t interval) { window.setTimerInterval(timer, interval); }
+    bool enabled() const { return window.isEnabled(timer); }
+    std::uint32_t interval() const { return window.timerInterval(timer); }
+
+    bool ticking() const { return window.nextTickTime().has_value(); }
+    int periodInEffect() const { return int(window.timerInterval(timer)); }
+    std::int64_t untilNextTick() const
+    {
+        const auto next = window.nextTickTime();
+        return next ? *next - window.now : -1;
+    }
+
+    void letPartOfThePeriodPass() { window.runFor(3 * partOfPeriod); }
+
+    bool ticksArrive(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            window.runUntilTickOf(timer);
+        return true;
+    }
+
+    // Only the simulated clock can pin the moments themselves.
+    void setNow(std::int64_t time) { window.now = time; }
+    void runUntil(std::int64_t time) { window.runUntil(time); }
+    std::vector<std::int64_t> ticks() const { return window.tickTimes(timer); }
+
+private:
+    static constexpr Control timer = Control::Timer4;
+
+    GameState state{.Countdown = 1000};
+    test::FakeWindow window{state};
+};
+
+template <typename Timer>
+class TimerRules : public ::testing::Test { };
+
+struct TimerNames {
+    template <typename Timer>
+    static std::string GetName(int)
+    {
+        return Timer::exactClock ? "Simulated" : "Qt";
+    }
+};
+
+using Timers = ::testing::Types<QtTimer, SimulatedTimer>;
+TYPED_TEST_SUITE(TimerRules, Timers, TimerNames);
+
+TYPED_TEST(TimerRules, FirstTickOneFullIntervalAfterEnabling)
+{
+    TypeParam timer(period);
+    if constexpr (TypeParam::exactClock) {
+        timer.setNow(250);
+    }
+    EXPECT_FALSE(timer.ticking());
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.ticking());
+    EXPECT_EQ(timer.periodInEffect(), int(period));
+    EXPECT_GT(timer.untilNextTick(), freshPeriodAbove);
+    // Qt's coarse kind of timer would let a one-second clock drift.
+    if constexpr (!TypeParam::exactClock) {
+        EXPECT_TRUE(timer.precise());
+    }
+    if constexpr (TypeParam::exactClock) {
+        timer.runUntil(2250);
+        EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{1250, 2250}));
+    }
+}
+
+TYPED_TEST(TimerRules, EnablingARunningTimerKeepsItsBeat)
+{
+    TypeParam timer(period);
+    timer.setEnabled(true);
+    timer.letPartOfThePeriodPass();
+    timer.setEnabled(true);
+    EXPECT_LT(timer.untilNextTick(), freshPeriodAbove);
+    if constexpr (TypeParam::exactClock) {
+        EXPECT_EQ(timer.untilNextTick(), std::int64_t(period) - 3 * partOfPeriod);
+        timer.runUntil(1500);
+        timer.setEnabled(true);
+        timer.runUntil(2000);
+        EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{1000, 2000}));
+    }
+}
+
+TYPED_TEST(TimerRules, DisablingStops)
+{
+    TypeParam timer(period);
+    timer.setEnabled(true);
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.ticking());
+    EXPECT_FALSE(timer.enabled());
+}
+
+TYPED_TEST(TimerRules, NewIntervalRestartsThePeriodFromNow)
+{
+    TypeParam timer(period);
+    timer.setEnabled(true);
+    timer.letPartOfThePeriodPass();
+    timer.setInterval(990);
+    EXPECT_GT(timer.untilNextTick(), freshPeriodAbove);
+    EXPECT_EQ(timer.periodInEffect(), 990);
+    EXPECT_EQ(timer.interval(), 990u);
+    if constexpr (TypeParam::exactClock) {
+        EXPECT_EQ(timer.untilNextTick(), 990);
+        timer.runUntil(3 * partOfPeriod + 990);
+        EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{3 * partOfPeriod + 990}));
+    }
+}
+
+TYPED_TEST(TimerRules, SettingTheSameIntervalDoesNothing)
+{
+    TypeParam timer(period);
+    timer.setEnabled(true);
+    timer.letPartOfThePeriodPass();
+    timer.setInterval(period);
+    EXPECT_LT(timer.untilNextTick(), freshPeriodAbove);
+    if constexpr (TypeParam::exactClock) {
+        // Within a later period as well; then a new interval counts from
+        // the moment it is set.
+        timer.runUntil(1300);
+        timer.setInterval(period);
+        timer.runUntil(2000);
+        timer.setInterval(400);
+        timer.runUntil(2800);
+        EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{1000, 2000, 2400, 2800}));
+    }
+}
+
+TYPED_TEST(TimerRules, DisabledTimerOnlyStoresItsInterval)
+{
+    TypeParam timer(1200);
+    timer.setInterval(500);
+    EXPECT_FALSE(timer.ticking());
+    if constexpr (TypeParam::exactClock) {
+        timer.runUntil(5000);
+        EXPECT_TRUE(timer.ticks().empty());
+    }
+    timer.setEnabled(true);
+    EXPECT_EQ(timer.periodInEffect(), 500);
+    if constexpr (TypeParam::exactClock) {
+        timer.runUntil(5500);
+        EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{5500}));
+    }
+}
+
+TYPED_TEST(TimerRules, ZeroIntervalNeverTicks)
+{
+    TypeParam timer(0);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_FALSE(timer.ticking());
+}
+
+TYPED_TEST(TimerRules, TicksWhileEnabled)
+{
+    TypeParam timer(5);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.ticksArrive(3));
+    if constexpr (TypeParam::exactClock) {
+        EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{5, 10, 15}));
+    }
+}
+
+} // namespace
+} // namespace bramur
