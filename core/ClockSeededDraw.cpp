@@ -1,35 +1,12 @@
 #include "ClockSeededDraw.h"
 
+#include "SplitMix64.h"
+
 #include <chrono>
 #include <limits>
 #include <utility>
 
 namespace bramur {
-
-namespace {
-
-// SplitMix64: a Weyl sequence through a strong bit mixer; every output bit
-// depends on every bit of the seed.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed)
-        : state(seed)
-    {
-    }
-
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t state;
-};
-
-} // namespace
 
 std::uint64_t ClockSeededDraw::steadyClockReading()
 {

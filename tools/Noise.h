@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SplitMix64.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -10,13 +12,10 @@ namespace bramur {
 // library's distributions are free to differ between implementations.
 class Noise {
 public:
-    explicit Noise(std::uint64_t seed) : state_(seed) {}
+    explicit Noise(std::uint64_t seed) : generator(seed) {}
 
-    // SplitMix64: tiny, fast and good enough to scatter bricks and grain.
-    std::uint64_t next()
-    {
-        return mix(state_ += 0x9E3779B97F4A7C15ull);
-    }
+    // Tiny, fast and good enough to scatter bricks and grain.
+    std::uint64_t next() { return generator.next(); }
 
     // Uniform in [0, 1).
     double unit() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
@@ -27,17 +26,11 @@ public:
     // spread for dithering because it hides the quantisation steps evenly.
     double triangle() { return unit() + unit() - 1.0; }
 
-    static std::uint64_t mix(std::uint64_t z)
-    {
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-
     // A repeatable value in [0, 1) for a lattice point.
     static double lattice(std::int64_t x, std::int64_t y, std::uint64_t seed)
     {
-        const std::uint64_t h = mix(seed ^ mix(std::uint64_t(x) * 0x632BE59BD9B4E019ull ^ mix(std::uint64_t(y) + 0x85157AF5ull)));
+        const std::uint64_t h = SplitMix64::mix(
+            seed ^ SplitMix64::mix(std::uint64_t(x) * 0x632BE59BD9B4E019ull ^ SplitMix64::mix(std::uint64_t(y) + 0x85157AF5ull)));
         return double(h >> 11) * (1.0 / 9007199254740992.0);
     }
 
@@ -76,7 +69,7 @@ public:
 private:
     static double smooth(double t) { return t * t * (3 - 2 * t); }
 
-    std::uint64_t state_;
+    SplitMix64 generator;
 };
 
 } // namespace bramur
