@@ -1,5 +1,7 @@
 #include "IconWriter.h"
 
+#include "IconLayout.h"
+
 #include <QBuffer>
 #include <QtEndian>
 
@@ -23,10 +25,7 @@ void putU32(QByteArray& out, quint32 value)
     out.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
-int paddedRowBytes(int width, int bitsPerPixel)
-{
-    return (width * bitsPerPixel + 31) / 32 * 4;
-}
+using iconLayout::paddedRowBytes;
 
 bool isTransparent(QRgb pixel)
 {
@@ -98,7 +97,7 @@ QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel, bool 
     const int maskRow = withMask ? paddedRowBytes(width, 1) : 0;
 
     QByteArray out;
-    putU32(out, 40);
+    putU32(out, iconLayout::bitmapHeaderSize);
     putU32(out, quint32(width));
     putU32(out, quint32(2 * height));
     putU16(out, 1);
@@ -171,7 +170,7 @@ QByteArray IconWriter::write(const std::vector<Entry>& entries)
     putU16(out, 0);
     putU16(out, 1); // icon
     putU16(out, quint16(entries.size()));
-    quint32 offset = quint32(6 + 16 * entries.size());
+    quint32 offset = quint32(iconLayout::headerSize + iconLayout::directoryEntrySize * entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         const int bits = entry.encoding == Encoding::Png ? 32 : entry.bitsPerPixel;

@@ -1,6 +1,7 @@
 #include "IconReader.h"
 
 #include "Error.h"
+#include "IconLayout.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -16,9 +17,10 @@ namespace bramur {
 
 namespace {
 
-constexpr int headerSize = 6;
-constexpr int directoryEntrySize = 16;
-constexpr int bitmapHeaderMinSize = 40;
+using iconLayout::bitmapHeaderSize;
+using iconLayout::directoryEntrySize;
+using iconLayout::headerSize;
+using iconLayout::paddedRowBytes;
 // A 256 by 256 image at 32 bits with its mask and a generous PNG allowance;
 // nothing sound is larger, so nothing larger is read into memory.
 constexpr qint64 maxImageBytes = 4 * 1024 * 1024;
@@ -65,11 +67,6 @@ struct DirectoryEntry {
 int sideFromDirectory(quint8 stored)
 {
     return stored == 0 ? IconReader::maxSide : stored;
-}
-
-int rowBytes(int width, int bitsPerPixel)
-{
-    return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
 const DirectoryEntry& closestEntry(const std::vector<DirectoryEntry>& entries, QSize wanted)
@@ -165,7 +162,7 @@ QImage decodePng(QByteArrayView data, QSize expected)
 
 QImage decodeBitmap(QByteArrayView data, QSize expected)
 {
-    if (data.size() < bitmapHeaderMinSize)
+    if (data.size() < bitmapHeaderSize)
         invalidIcon();
     const quint32 headerBytes = u32(data, 0);
     const qint32 width = qint32(u32(data, 4));
@@ -175,7 +172,7 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
     const quint32 coloursUsed = u32(data, 32);
 
     // The colour rows and the mask rows share the header's height.
-    if (headerBytes < bitmapHeaderMinSize || headerBytes > quint32(data.size()))
+    if (headerBytes < bitmapHeaderSize || headerBytes > quint32(data.size()))
         invalidIcon();
     if (width != expected.width() || doubledHeight != 2 * expected.height())
         invalidIcon();
@@ -191,8 +188,8 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
     const quint32 paletteEntries = paletted && coloursUsed != 0 ? coloursUsed : fullPalette;
 
     const int height = expected.height();
-    const int colourRow = rowBytes(width, bitsPerPixel);
-    const int maskRow = rowBytes(width, 1);
+    const int colourRow = paddedRowBytes(width, bitsPerPixel);
+    const int maskRow = paddedRowBytes(width, 1);
     const qsizetype paletteAt = headerBytes;
     const qsizetype pixelsAt = paletteAt + qsizetype(paletteEntries) * 4;
     const qsizetype maskAt = pixelsAt + qsizetype(colourRow) * height;
