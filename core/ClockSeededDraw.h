@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpawnTable.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -11,7 +13,8 @@ namespace bramur {
 // used; without it consecutive draws would be strongly correlated.
 class ClockSeededDraw {
 public:
-    static constexpr int outcomes = 17;
+    // One outcome for each row of the spawn table.
+    static constexpr int outcomes = static_cast<int>(spawnTable.size());
 
     using Clock = std::function<std::uint64_t()>;
 
