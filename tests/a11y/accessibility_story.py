@@ -75,10 +75,13 @@ class AccessibilityStory(Story):
         window = wait_for(lambda: reader.window(self.game.pid, layout.TITLE), APPEAR_SECONDS,
                           "the game's frame on the accessibility bus", lambda frame: frame is not None)
 
-        tree = reader.tree(window)
+        # The frame comes onto the bus before the window is mapped and its
+        # controls are in sight: the tree is read once all four buttons show.
+        captions = {caption for _, caption in layout.BUTTONS.values()}
+        tree = wait_for(lambda: reader.tree(window), APPEAR_SECONDS, "the buttons in sight",
+                        lambda tree: {node.name for node, _ in tree if node.showing and node.role == BUTTON} == captions)
         in_sight = [(node, accessible) for node, accessible in tree if node.showing]
         buttons = {node.name: (node, accessible) for node, accessible in in_sight if node.role == BUTTON}
-        self.assertEqual(set(buttons), {caption for _, caption in layout.BUTTONS.values()}, _dump(tree))
         for name, (node, _) in buttons.items():
             self.assertIn(PRESS, node.actions, name)
 
