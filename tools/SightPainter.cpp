@@ -87,18 +87,7 @@ void SightPainter::draw(QPainter& p, int size)
     p.fillRect(QRectF(middle + gap, hairEdge, size - rim - middle - gap, width), palette::ink);
 }
 
-QImage SightPainter::paint()
-{
-    QImage painting = canvas(Size * Supersample);
-    QPainter p(&painting);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Supersample, Supersample);
-    draw(p, Size);
-    p.end();
-    return Cutout::fromSupersampled(painting, Supersample, palette::ink);
-}
-
-QImage SightPainter::paintAt(int size)
+QImage SightPainter::supersampled(int size)
 {
     QImage painting = canvas(size * Supersample);
     QPainter p(&painting);
@@ -106,6 +95,17 @@ QImage SightPainter::paintAt(int size)
     p.scale(Supersample, Supersample);
     draw(p, size);
     p.end();
+    return painting;
+}
+
+QImage SightPainter::paint()
+{
+    return Cutout::fromSupersampled(supersampled(Size), Supersample, palette::ink);
+}
+
+QImage SightPainter::paintAt(int size)
+{
+    const QImage painting = supersampled(size);
     // Shrinking by a whole factor averages each block of samples.
     return painting.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);

@@ -27,6 +27,9 @@ public:
 private:
     // Draws the sight into a square of `size` units at the origin.
     static void draw(QPainter& p, int size);
+    // The drawing at `size`, Supersample times finer, for the caller to
+    // bring down to its pixels.
+    static QImage supersampled(int size);
 };
 
 } // namespace bramur
