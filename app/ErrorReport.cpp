@@ -1,5 +1,7 @@
 #include "ErrorReport.h"
 
+#include "GameTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -12,7 +14,7 @@ ErrorReport::ErrorReport(QObject* parent)
 
 QString ErrorReport::laterErrorsText(int count)
 {
-    return QStringLiteral("Пока это окно открыто, ошибок было ещё: %1").arg(count);
+    return QString::fromUtf8(laterErrorsNote).arg(count);
 }
 
 void ErrorReport::report(const QString& text)

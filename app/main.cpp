@@ -1,5 +1,6 @@
 #include "ErrorReport.h"
 #include "GameState.h"
+#include "GameTexts.h"
 #include "Pictures.h"
 #include "TForm1.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     char* programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int programNameCount = 1;
     QApplication application(programNameCount, programName);
-    QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(bramur::windowTitle));
     // Ties the window to the installed desktop entry, for docks and Wayland.
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(bramur::Pictures::windowIcon())));

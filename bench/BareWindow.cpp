@@ -2,6 +2,7 @@
 // labels in the same fonts and places, made the plainest way Qt offers, and
 // no game behind them. The measuring script compares the game against it.
 #include "ControlRoster.h"
+#include "GameTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,12 +50,13 @@ QWidget* makeControl(const bramur::ControlSpec& row, QWidget* window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
+    const QString title = QString::fromUtf8(bramur::windowTitle);
+    QApplication::setApplicationDisplayName(title);
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Брамур"));
-    window.resize(800, 600);
-    window.move(15, 105);
+    window.setWindowTitle(title);
+    window.resize(bramur::clientWidth, bramur::clientHeight);
+    window.move(bramur::windowLeft, bramur::windowTop);
     std::array<QWidget*, bramur::controlCount> controls{};
     for (const bramur::ControlSpec& row : bramur::controlRoster)
         controls[static_cast<std::size_t>(row.control)] = makeControl(row, &window);

@@ -1,5 +1,6 @@
 #include "FaceFiles.h"
 
+#include "FaceTable.h"
 #include "IconWriter.h"
 
 #include <QFile>
@@ -13,20 +14,10 @@ namespace bramur::bench {
 
 namespace {
 
-struct FaceFile {
-    const char* name;
-    QSize size;
-    QColor colour;
-};
-
-constexpr QSize faceSize{65, 65};
-constexpr QSize figureSize{65, 100};
-
-const FaceFile faceFiles[] = {
-    {"f1.ico", faceSize, QColor(220, 170, 130)}, {"f2.ico", faceSize, QColor(200, 150, 110)},
-    {"f5.ico", faceSize, QColor(230, 190, 150)}, {"f4.ico", faceSize, QColor(180, 130, 100)},
-    {"f3.ico", figureSize, QColor(240, 200, 170)}, {"f3b.ico", figureSize, QColor(150, 60, 60)},
-};
+// A skin tone each, the figure's second look in red.
+const QColor faceColours[] = {QColor(220, 170, 130), QColor(200, 150, 110), QColor(230, 190, 150),
+    QColor(180, 130, 100), QColor(240, 200, 170), QColor(150, 60, 60)};
+static_assert(std::size(faceColours) == faceTable.size());
 
 QImage shadedDisc(QSize size, QColor colour)
 {
@@ -57,9 +48,11 @@ FaceFiles::FaceFiles(int bitsPerPixel)
 {
     if (!directory.isValid())
         throw std::runtime_error("cannot make a temporary directory");
-    for (const FaceFile& face : faceFiles) {
-        const QImage picture = shadedDisc(face.size, face.colour);
-        writeFile(directory.filePath(QString::fromLatin1(face.name)), IconWriter::write(picture, bitsPerPixel));
+    for (std::size_t i = 0; i < faceTable.size(); ++i) {
+        const FaceFile& face = faceTable[i];
+        const QImage picture = shadedDisc({face.width, face.height}, faceColours[i]);
+        const QString name = QString::fromLatin1(face.name.data(), qsizetype(face.name.size()));
+        writeFile(directory.filePath(name), IconWriter::write(picture, bitsPerPixel));
     }
     QDir::setCurrent(directory.path());
 }

@@ -1,4 +1,5 @@
 #include "FaceFiles.h"
+#include "FaceTable.h"
 #include "PictureFile.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +13,9 @@ namespace {
 void IconLoad(benchmark::State& state)
 {
     const FaceFiles faces(int(state.range(0)));
-    const QString fileName = QStringLiteral("f1.ico");
-    const QSize slotSize(65, 65);
+    const FaceFile& face = faceTable.front();
+    const QString fileName = QString::fromLatin1(face.name.data(), qsizetype(face.name.size()));
+    const QSize slotSize(face.width, face.height);
     for (auto _ : state)
         benchmark::DoNotOptimize(PictureFile::load(fileName, slotSize));
 }

@@ -1,5 +1,6 @@
 #include "Control.h"
 #include "ShownForm.h"
+#include "SpawnTable.h"
 #include "TImage.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,7 @@ void Tick(benchmark::State& state, Control timer, bool painted)
 void SlotRepaint(benchmark::State& state)
 {
     ShownForm shown;
-    shown.window().loadPicture(Control::Image2, "f1.ico");
+    shown.window().loadPicture(Control::Image2, ordinaryFaces.front());
     shown.window().setVisible(Control::Image2, true);
     TImage* slot = shown.window().image(Control::Image2);
     for (auto _ : state)

@@ -4,8 +4,10 @@ X server, and checks the results against the performance budgets.
 
     bench/measure.py [--build DIR] [--quick] [--save FILE]
 
-DIR is the build directory (default: build). It takes about five minutes;
---quick shortens every phase to see that the script works. How each figure
+DIR is the build directory (default: build); BRAMUR_FACTS names the file of
+the game's facts the build writes (default: build/bramur-facts.json). It
+takes about five minutes; --quick shortens every phase to see that the
+script works. How each figure
 is taken is told in the README, "Performance".
 """
 
@@ -29,16 +31,20 @@ from measuring.x_screen import XScreen  # noqa: E402
 
 SOURCE = Path(__file__).resolve().parent.parent
 ASSETS = SOURCE / "assets"
+# The game's facts as the build writes them.
+FACTS = json.loads(Path(os.environ.get("BRAMUR_FACTS", SOURCE / "build" / "bramur-facts.json")).read_text("utf-8"))
+PLACES = {control["name"]: tuple(control["rect"]) for control in FACTS["controls"]}
+FIRST_LOOK, SECOND_LOOK = FACTS["special_looks"]
 
 # Client coordinates of what is watched on the screen.
-CLIENT = (0, 0, 800, 600)
+CLIENT = (0, 0, *FACTS["client_size"])
 SCENE_PATCH = (600, 500, 16, 16)
-EXIT_BUTTON = (672, 16, 91, 25)
-START_BUTTON = (208, 16, 75, 25)
-POINTS_CAPTION = (16, 8, 55, 22)
-SECONDS = (112, 48, 40, 22)
-FIGURE = (176, 336, 65, 100)
-FIGURE_SPOT = (176 + 32, 336 + 50)
+EXIT_BUTTON = PLACES["Button1"]
+START_BUTTON = PLACES["Button2"]
+POINTS_CAPTION = PLACES["Label3"]
+SECONDS = (*PLACES["Label2"][:2], 40, 22)
+FIGURE = PLACES[FACTS["special_slot"]]
+FIGURE_SPOT = (FIGURE[0] + 32, FIGURE[1] + 50)
 # Cheap patches that tell a painted window from an unpainted one; the whole
 # client area is compared once they match.
 FIRST_FRAME_SENTINELS = (SCENE_PATCH, EXIT_BUTTON, POINTS_CAPTION)
@@ -301,7 +307,7 @@ def measure_ticks(program, display, screen, looks, ticks):
     os.close(write_end)
     figure_shown = []
     # Read from the first line on: a full pipe would halt strace and the game.
-    trace = SpawnTrace(os.fdopen(read_end), lambda name: figure_shown.append(name) if name == "f3.ico" else None)
+    trace = SpawnTrace(os.fdopen(read_end), lambda name: figure_shown.append(name) if name == FIRST_LOOK else None)
     try:
         wait_until(lambda: looks.shown(screen, (SCENE_PATCH,)), 30, program.name + "'s window")
         time.sleep(1)
@@ -312,7 +318,7 @@ def measure_ticks(program, display, screen, looks, ticks):
         stop_traced(process)
     wait_until(gone(screen, looks), 5, program.name + "'s window to close")
     trace.thread.join(timeout=5)
-    figures = tick_figures(start, clock, trace.spawn_loads()[:ticks])
+    figures = tick_figures(start, clock, trace.spawn_loads(SECOND_LOOK)[:ticks])
     figures["clock_seen_within_ms"] = max(blind_spells, default=0) * 1000
     return figures
 
@@ -324,7 +330,7 @@ def watch_clock(display, screen, trace, figure_shown, ticks):
     shown = screen.grab(SECONDS)
     last_look = time.time()
     deadline = time.perf_counter() + sum(SPAWN_INTERVALS_MS[:ticks]) / 1000 * 1.5 + 5
-    while len(trace.spawn_loads()) < ticks and time.perf_counter() < deadline:
+    while len(trace.spawn_loads(SECOND_LOOK)) < ticks and time.perf_counter() < deadline:
         looked = time.time()
         now = screen.grab(SECONDS)
         seen = time.time()

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "GameTexts.h"
 #include "NumberText.h"
 #include "SpawnTable.h"
 
@@ -23,12 +24,12 @@ void Game::FormCreate(Control)
 
 void Game::Button2Click(Control)
 {
-    window.setTimerEnabled(Control::Timer1, true);
-    window.setTimerEnabled(Control::Timer2, true);
+    window.setTimerEnabled(spawnTimer, true);
+    window.setTimerEnabled(clockTimer, true);
     state.Score = 0;
     state.ElapsedSeconds = 0;
-    window.setCaption(Control::Label1, numberText(state.Score));
-    window.setCaption(Control::Label2, numberText(state.ElapsedSeconds));
+    window.setCaption(scoreLabel, numberText(state.Score));
+    window.setCaption(secondsLabel, numberText(state.ElapsedSeconds));
 }
 
 void Game::Button3Click(Control)
@@ -40,16 +41,16 @@ void Game::Button4Click(Control)
 {
     if (state.Score >= state.BestScore)
         state.BestScore = state.Score;
-    window.setTimerEnabled(Control::Timer1, false);
-    window.setTimerInterval(Control::Timer1, startSpawnInterval);
-    window.setTimerEnabled(Control::Timer2, false);
-    window.setCaption(Control::Label7, "Рекорд: " + numberText(state.BestScore));
+    window.setTimerEnabled(spawnTimer, false);
+    window.setTimerInterval(spawnTimer, startSpawnInterval);
+    window.setTimerEnabled(clockTimer, false);
+    window.setCaption(bestScoreLabel, std::string(recordCaption) + numberText(state.BestScore));
 }
 
 void Game::Timer2Timer(Control)
 {
     state.ElapsedSeconds = wrappingAdd(state.ElapsedSeconds, 1);
-    window.setCaption(Control::Label2, numberText(state.ElapsedSeconds));
+    window.setCaption(secondsLabel, numberText(state.ElapsedSeconds));
 }
 
 void Game::Timer1Timer(Control)
@@ -64,14 +65,14 @@ void Game::Timer1Timer(Control)
         window.loadPicture(row.slot, row.pictureFile);
         window.setVisible(row.slot, true);
         if (state.SpawnRoll == specialRoll) {
-            window.setTimerEnabled(Control::Timer4, true);
+            window.setTimerEnabled(countdownTimer, true);
             state.Countdown = countdownStart;
         }
     }
 
-    const std::uint32_t interval = window.timerInterval(Control::Timer1);
+    const std::uint32_t interval = window.timerInterval(spawnTimer);
     if (interval > fastestSpawnInterval)
-        window.setTimerInterval(Control::Timer1, interval - spawnSpeedUp);
+        window.setTimerInterval(spawnTimer, interval - spawnSpeedUp);
 }
 
 void Game::Image2Click(Control sender)
@@ -84,44 +85,39 @@ void Game::Image2Click(Control sender)
 void Game::Timer4Timer(Control)
 {
     state.Countdown = wrappingAdd(state.Countdown, -1);
-    window.setCaption(Control::Label5, numberText(state.Countdown));
+    window.setCaption(countdownLabel, numberText(state.Countdown));
     if (state.Countdown == countdownLookChange) {
-        window.loadPicture(Control::Image5, specialSecondLook);
-        window.setVisible(Control::Image5, true);
+        window.loadPicture(specialSlot, specialSecondLook);
+        window.setVisible(specialSlot, true);
     }
     if (state.Countdown == 0) {
-        window.setTimerEnabled(Control::Timer4, false);
+        window.setTimerEnabled(countdownTimer, false);
         halt();
-        window.setCaption(Control::Label6, "УБИТ!!!");
+        window.setCaption(verdictLabel, verdictCaption);
     }
 }
 
 void Game::Image5Click(Control)
 {
-    window.setTimerEnabled(Control::Timer4, false);
-    window.setVisible(Control::Image5, false);
-    window.setCaption(Control::Label5, "");
+    window.setTimerEnabled(countdownTimer, false);
+    window.setVisible(specialSlot, false);
+    window.setCaption(countdownLabel, "");
     // No label is hidden here: hiding the seconds would blank them for the
     // rest of the run, as nothing ever shows a label again.
-    if (state.Countdown < countdownLookChange + 1) {
-        state.Score = wrappingAdd(state.Score, lateSpecialHitPoints);
-        showScore();
-    }
-    if (state.Countdown > countdownLookChange) {
-        state.Score = wrappingAdd(state.Score, earlySpecialHitPoints);
-        showScore();
-    }
+    const bool turned = state.Countdown <= countdownLookChange;
+    state.Score = wrappingAdd(state.Score, turned ? lateSpecialHitPoints : earlySpecialHitPoints);
+    showScore();
 }
 
 void Game::showScore()
 {
-    window.setCaption(Control::Label1, numberText(state.Score));
+    window.setCaption(scoreLabel, numberText(state.Score));
 }
 
 void Game::halt()
 {
-    window.setTimerEnabled(Control::Timer1, false);
-    window.setTimerEnabled(Control::Timer2, false);
+    window.setTimerEnabled(spawnTimer, false);
+    window.setTimerEnabled(clockTimer, false);
 }
 
 } // namespace bramur

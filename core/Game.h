@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlRoles.h"
+#include "ControlTable.h"
 #include "GameState.h"
 #include "WindowOperations.h"
 
@@ -21,13 +23,16 @@ namespace bramur {
 // at that step, keeps what the earlier steps did, and goes to the caller.
 class Game {
 public:
-    static constexpr std::uint32_t startSpawnInterval = 1200;
+    static constexpr std::uint32_t startSpawnInterval = factsOf(spawnTimer).interval;
     static constexpr std::uint32_t fastestSpawnInterval = 500;
     static constexpr std::uint32_t spawnSpeedUp = 10;
     static constexpr std::int32_t ordinaryHitPoints = 130;
+    // A hit on the special figure once it has turned scores, before that
+    // it costs.
     static constexpr std::int32_t lateSpecialHitPoints = 500;
     static constexpr std::int32_t earlySpecialHitPoints = -1000;
     static constexpr std::int32_t countdownStart = 6;
+    // The figure turns when the countdown reaches this, and stays turned.
     static constexpr std::int32_t countdownLookChange = 3;
 
     Game(GameState& state, WindowOperations& window);

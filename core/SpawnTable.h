@@ -3,6 +3,7 @@
 #include "Control.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace bramur {
@@ -12,34 +13,34 @@ struct SpawnRow {
     std::string_view pictureFile;
 };
 
+inline constexpr std::array<Control, 4> ordinarySlots{
+    Control::Image2, Control::Image3, Control::Image4, Control::Image6};
+inline constexpr std::array<std::string_view, 4> ordinaryFaces{"f1.ico", "f2.ico", "f5.ico", "f4.ico"};
+
+inline constexpr Control specialSlot = Control::Image5;
 inline constexpr std::string_view specialFirstLook = "f3.ico";
 inline constexpr std::string_view specialSecondLook = "f3b.ico";
 
+namespace detail {
+
+constexpr auto makeSpawnTable()
+{
+    std::array<SpawnRow, ordinarySlots.size() * ordinaryFaces.size() + 1> rows{};
+    std::size_t next = 0;
+    for (Control slot : ordinarySlots) {
+        for (std::string_view face : ordinaryFaces)
+            rows[next++] = {slot, face};
+    }
+    rows[next] = {specialSlot, specialFirstLook};
+    return rows;
+}
+
+} // namespace detail
+
 // Row r - 1 is what a roll of r brings: rolls 1 to 16 put one of the four
 // faces into one of the four ordinary slots, roll 17 the special figure.
-inline constexpr std::array<SpawnRow, 17> spawnTable{{
-    {Control::Image2, "f1.ico"},
-    {Control::Image2, "f2.ico"},
-    {Control::Image2, "f5.ico"},
-    {Control::Image2, "f4.ico"},
-    {Control::Image3, "f1.ico"},
-    {Control::Image3, "f2.ico"},
-    {Control::Image3, "f5.ico"},
-    {Control::Image3, "f4.ico"},
-    {Control::Image4, "f1.ico"},
-    {Control::Image4, "f2.ico"},
-    {Control::Image4, "f5.ico"},
-    {Control::Image4, "f4.ico"},
-    {Control::Image6, "f1.ico"},
-    {Control::Image6, "f2.ico"},
-    {Control::Image6, "f5.ico"},
-    {Control::Image6, "f4.ico"},
-    {Control::Image5, specialFirstLook},
-}};
+inline constexpr auto spawnTable = detail::makeSpawnTable();
 
-inline constexpr int specialRoll = 17;
-
-inline constexpr std::array<Control, 4> ordinarySlots{
-    Control::Image2, Control::Image3, Control::Image4, Control::Image6};
+inline constexpr int specialRoll = static_cast<int>(spawnTable.size());
 
 } // namespace bramur

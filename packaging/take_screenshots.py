@@ -2,7 +2,7 @@
 """Takes the screenshots the AppStream metadata shows, of the real game with
 its real faces, on a private X server:
 
-    packaging/take_screenshots.py build/bramur packaging/screenshots
+    BRAMUR_FACTS=build/bramur-facts.json packaging/take_screenshots.py build/bramur packaging/screenshots
 
 round.png: a round under way, one face hit and the next one out;
 girl.png: the girl with the flower on the street.
@@ -28,7 +28,7 @@ from game_screen import GameScreen  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from x_server import XServer  # noqa: E402
 
-FACES = ("f1.ico", "f2.ico", "f5.ico", "f4.ico", "f3.ico", "f3b.ico")
+FACES = tuple(face["file"] for face in layout.FACTS["faces"])
 FIRST_PAINT_SECONDS = 20
 FACE_SECONDS = 30
 GIRL_SECONDS = 300

@@ -10,6 +10,7 @@
 // first appears, <out>-turned.png with her true face.
 
 #include "FacePainter.h"
+#include "FaceTable.h"
 #include "IconWriter.h"
 #include "PaletteQuantizer.h"
 #include "ScenePainter.h"
@@ -38,6 +39,11 @@ void writeFile(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QString fileName(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 void writeIcon(const QDir& dir, const QString& name, const QImage& picture)
 {
     const QString path = dir.filePath(name);
@@ -45,6 +51,14 @@ void writeIcon(const QDir& dir, const QString& name, const QImage& picture)
     writeFile(path, bytes);
     std::printf("%-12s %dx%d  %lld bytes\n", qPrintable(name), picture.width(), picture.height(), qlonglong(bytes.size()));
 }
+
+QImage girlAtFirst() { return FacePainter::girl(false); }
+QImage girlTurned() { return FacePainter::girl(true); }
+
+// The painter of each face file, in the order of the face table.
+constexpr QImage (*facePainters[])() = {&FacePainter::capFace, &FacePainter::profileFace,
+    &FacePainter::balaclavaFace, &FacePainter::stubblyFace, &girlAtFirst, &girlTurned};
+static_assert(std::size(facePainters) == faceTable.size());
 
 // The sizes of the hicolor theme's fixed-size icons.
 constexpr int desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -82,12 +96,8 @@ void paintAll(const QDir& dir)
                 qlonglong(QFileInfo(scenePath).size()));
 
     writeIcon(dir, "bramur.ico", SightPainter::paint());
-    writeIcon(dir, "f1.ico", FacePainter::capFace());
-    writeIcon(dir, "f2.ico", FacePainter::profileFace());
-    writeIcon(dir, "f5.ico", FacePainter::balaclavaFace());
-    writeIcon(dir, "f4.ico", FacePainter::stubblyFace());
-    writeIcon(dir, "f3.ico", FacePainter::girl(false));
-    writeIcon(dir, "f3b.ico", FacePainter::girl(true));
+    for (std::size_t i = 0; i < faceTable.size(); ++i)
+        writeIcon(dir, fileName(faceTable[i].name), facePainters[i]());
     writeDesktopIcons(dir);
 }
 
@@ -100,22 +110,22 @@ QImage load(const QDir& dir, const QString& name)
     return image;
 }
 
+QPoint cornerOf(Control slot)
+{
+    return {placeOf(slot).x, placeOf(slot).y};
+}
+
 void preview(const QString& out, const QDir& assets)
 {
     const QImage scene = load(assets, "scene.jpg");
-    const std::vector<std::pair<QString, QString>> faces{
-        {"Image3", "f1.ico"}, {"Image4", "f2.ico"}, {"Image2", "f5.ico"}, {"Image6", "f4.ico"}};
     for (const bool turned : {false, true}) {
         QImage composite = scene.convertToFormat(QImage::Format_RGB32);
         QPainter p(&composite);
-        for (const ScenePainter::Slot& slot : ScenePainter::targets()) {
-            QString file = turned ? "f3b.ico" : "f3.ico";
-            for (const auto& [name, icon] : faces) {
-                if (slot.name == name)
-                    file = icon;
-            }
-            p.drawImage(slot.rect.topLeft(), load(assets, file));
-        }
+        // Each ordinary slot shows a face of its own.
+        for (std::size_t i = 0; i < ordinarySlots.size(); ++i)
+            p.drawImage(cornerOf(ordinarySlots[i]), load(assets, fileName(ordinaryFaces[i])));
+        const std::string_view look = turned ? specialSecondLook : specialFirstLook;
+        p.drawImage(cornerOf(specialSlot), load(assets, fileName(look)));
         p.end();
         QString path = out;
         if (turned) {

@@ -1,4 +1,6 @@
+#include "ControlTable.h"
 #include "FacePainter.h"
+#include "FaceTable.h"
 #include "IconWriter.h"
 #include "PaletteQuantizer.h"
 #include "ScenePainter.h"
@@ -81,7 +83,8 @@ QColor meanColour(const QImage& image, const QRect& area)
 
 TEST(ScenePainter, TheFigureStandsOnGreyAsphaltDarkerThanThePavement)
 {
-    const QRect feet(176, 420, 65, 16);
+    const Rect figure = placeOf(specialSlot);
+    const QRect feet(figure.x, figure.y + figure.height - 16, figure.width, 16);
     const QRect pavement(200, 522, 60, 12);
     const QColor ground = meanColour(scene(), feet);
     EXPECT_LE(std::max({ground.red(), ground.green(), ground.blue()}) - std::min({ground.red(), ground.green(), ground.blue()}),
@@ -90,37 +93,54 @@ TEST(ScenePainter, TheFigureStandsOnGreyAsphaltDarkerThanThePavement)
     EXPECT_LT(luma(ground.rgb()) + 25, luma(meanColour(scene(), pavement).rgb()));
 }
 
-// Where the game writes in bold black, the picture must stay light.
+// Where the game writes in bold black, the picture must stay light: from
+// the control's top-left corner, the room its longest caption takes, or for
+// a button its own rectangle and a pixel more.
 struct Caption {
-    const char* what;
-    QRect area;
+    Control control;
+    QSize room{};
 };
+
+QRect areaOf(const Caption& caption)
+{
+    const Rect place = placeOf(caption.control);
+    if (caption.room.isEmpty())
+        return QRect(place.x, place.y, place.width + 1, place.height + 1);
+    return QRect(QPoint(place.x, place.y), caption.room);
+}
 
 class CaptionArea : public testing::TestWithParam<Caption> {};
 
 TEST_P(CaptionArea, StaysLightEnoughForBlackText)
 {
-    const std::vector<int> values = lumas(scene(), GetParam().area);
+    const std::vector<int> values = lumas(scene(), areaOf(GetParam()));
     EXPECT_GT(values[values.size() / 20], 105) << "darkest twentieth";
 }
 
+// Label3's room takes in the score and the seconds beside and below it.
 INSTANTIATE_TEST_SUITE_P(Scene, CaptionArea,
-                         testing::Values(Caption{"score_and_time", QRect(16, 8, 185, 68)},
-                                         Caption{"button_1", QRect(208, 16, 76, 26)},
-                                         Caption{"button_2", QRect(320, 16, 82, 26)},
-                                         Caption{"button_3", QRect(440, 16, 82, 26)},
-                                         Caption{"button_4", QRect(672, 16, 92, 26)},
-                                         Caption{"best_score", QRect(440, 56, 150, 20)},
-                                         Caption{"countdown", QRect(176, 440, 80, 22)},
-                                         Caption{"verdict", QRect(184, 312, 86, 19)}),
-                         [](const testing::TestParamInfo<Caption>& info) { return std::string(info.param.what); });
+                         testing::Values(Caption{Control::Label3, {185, 68}}, Caption{Control::Button2},
+                                         Caption{Control::Button3}, Caption{Control::Button4},
+                                         Caption{Control::Button1}, Caption{Control::Label7, {150, 20}},
+                                         Caption{Control::Label5, {80, 22}}, Caption{Control::Label6, {86, 19}}),
+                         [](const testing::TestParamInfo<Caption>& info) {
+                             return std::string(controlName(info.param.control));
+                         });
 
 struct Picture {
-    const char* file;
+    std::string file;
     QImage (*paint)();
     QSize size;
     qsizetype iconBytes;
 };
+
+// The picture for a row of the face table, named after its file.
+Picture face(std::size_t row, QImage (*paint)(), qsizetype iconBytes)
+{
+    const FaceFile& file = faceTable.at(row);
+    const std::string_view stem = file.name.substr(0, file.name.find('.'));
+    return {std::string(stem), paint, {file.width, file.height}, iconBytes};
+}
 
 QImage girlAtFirst() { return FacePainter::girl(false); }
 QImage girlTurned() { return FacePainter::girl(true); }
@@ -152,13 +172,13 @@ TEST_P(PaintedPicture, HasACleanMaskAndTheIconSizeTheGameExpects)
 
 INSTANTIATE_TEST_SUITE_P(Assets, PaintedPicture,
                          testing::Values(Picture{"bramur", SightPainter::paint, {32, 32}, 2238},
-                                         Picture{"f1", FacePainter::capFace, {65, 65}, 6286},
-                                         Picture{"f2", FacePainter::profileFace, {65, 65}, 6286},
-                                         Picture{"f5", FacePainter::balaclavaFace, {65, 65}, 6286},
-                                         Picture{"f4", FacePainter::stubblyFace, {65, 65}, 6286},
-                                         Picture{"f3", girlAtFirst, {65, 100}, 9086},
-                                         Picture{"f3b", girlTurned, {65, 100}, 9086}),
-                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.file); });
+                                         face(0, FacePainter::capFace, 6286),
+                                         face(1, FacePainter::profileFace, 6286),
+                                         face(2, FacePainter::balaclavaFace, 6286),
+                                         face(3, FacePainter::stubblyFace, 6286),
+                                         face(4, girlAtFirst, 9086),
+                                         face(5, girlTurned, 9086)),
+                         [](const testing::TestParamInfo<Picture>& info) { return info.param.file; });
 
 // The sight's marks, placed on the 32-pixel icon and scaled to the image's
 // size: the ring red above and below and blue at the sides, the middle and

@@ -1,6 +1,8 @@
 #include "ScenePainter.h"
 
+#include "ControlTable.h"
 #include "Noise.h"
+#include "SpawnTable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -1083,13 +1085,17 @@ void addGrain(QImage& image)
 
 const std::vector<ScenePainter::Slot>& ScenePainter::targets()
 {
-    static const std::vector<Slot> all{
-        {"Image3", QRect(280, 208, 65, 65), true},
-        {"Image4", QRect(480, 224, 65, 65), true},
-        {"Image2", QRect(392, 318, 65, 65), true},
-        {"Image6", QRect(48, 352, 65, 65), true},
-        {"Image5", QRect(176, 336, 65, 100), false},
-    };
+    static const std::vector<Slot> all = [] {
+        const auto slotAt = [](Control slot, bool window) {
+            const Rect place = placeOf(slot);
+            return Slot{controlName(slot).data(), QRect(place.x, place.y, place.width, place.height), window};
+        };
+        std::vector<Slot> targets;
+        for (Control slot : ordinarySlots)
+            targets.push_back(slotAt(slot, true));
+        targets.push_back(slotAt(specialSlot, false));
+        return targets;
+    }();
     return all;
 }
 

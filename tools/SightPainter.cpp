@@ -1,6 +1,7 @@
 #include "SightPainter.h"
 
 #include "Cutout.h"
+#include "GameTexts.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -118,7 +119,7 @@ QByteArray SightPainter::paintSvg()
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(Size, Size));
     svg.setViewBox(QRect(0, 0, Size, Size));
-    svg.setTitle(QStringLiteral("Брамур"));
+    svg.setTitle(QString::fromUtf8(windowTitle));
     svg.setDescription(QStringLiteral("A gun sight"));
     QPainter p(&svg);
     p.setRenderHint(QPainter::Antialiasing);

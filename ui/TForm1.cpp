@@ -4,6 +4,7 @@
 #include "ClockSeededDraw.h"
 #include "ControlRoster.h"
 #include "EventBindings.h"
+#include "GameTexts.h"
 #include "PictureFile.h"
 #include "PictureNames.h"
 #include "Pictures.h"
@@ -25,7 +26,7 @@ TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
     , client(new QWidget)
 {
     AccessibleFactory::install();
-    setWindowTitle(QStringLiteral("Брамур"));
+    setWindowTitle(QString::fromUtf8(bramur::windowTitle));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlTable.h"
 #include "Game.h"
 #include "GameState.h"
 #include "WindowOperations.h"
@@ -29,8 +30,8 @@ public:
     using ErrorReporter = std::function<void(const QString& message)>;
     using RandomDraw = std::function<int()>;
 
-    static constexpr QSize clientSize{800, 600};
-    static constexpr QPoint initialPosition{15, 105};
+    static constexpr QSize clientSize{clientWidth, clientHeight};
+    static constexpr QPoint initialPosition{windowLeft, windowTop};
 
     // Builds the window and its controls, then runs FormCreate. The window
     // is not shown.

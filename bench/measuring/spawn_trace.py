@@ -67,8 +67,8 @@ class SpawnTrace:
         if result:
             self._open_faces[result.group(1)] = load
 
-    def spawn_loads(self):
+    def spawn_loads(self, countdown_look):
         """Face loads made by spawn ticks: all but the special figure's
         second look, which the countdown loads."""
         with self.lock:
-            return [load for load in self.loads if load.name != "f3b.ico" and load.closed is not None]
+            return [load for load in self.loads if load.name != countdown_look and load.closed is not None]

@@ -38,16 +38,10 @@ SHOWING_CHANGED = "object:state-changed:showing"
 LABEL, IMAGE, BUTTON = "label", "image", "push button"
 LABELLED_BY, LABEL_FOR = "labelled by", "label for"
 SCORE_CAPTION, SECONDS_CAPTION = (caption for _, caption in layout.CAPTIONS[:2])
-STREET = "Улица"
+STREET = layout.SCENE_NAME
 # What a picture slot on show is called, by the slot.
-SLOT_NAMES = {
-    "Image2": {"Лицо в окне"},
-    "Image3": {"Лицо в окне"},
-    "Image4": {"Лицо в окне"},
-    "Image6": {"Лицо в окне киоска"},
-    "Image5": {"Девочка с цветком на улице", "Девочка с ножом на улице"},
-}
-NO_RECORD_YET = "Рекорд: 0"
+SLOT_NAMES = layout.PICTURE_NAMES
+NO_RECORD_YET = f"{layout.RECORD_CAPTION}0"
 EMPTY_LABELS = 3
 
 

@@ -99,7 +99,7 @@ TEST_F(Failures, FailedSecondLookKeepsTheFirstAndTheCountGoesOn)
     EXPECT_TRUE(window.isEnabled(Control::Timer4));
 
     window.runUntil(1200 + 6000);
-    EXPECT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
     window.click(Control::Image5);
     EXPECT_EQ(state.Score, 500) << "the count decides, not the look";
 }

@@ -48,7 +48,7 @@ TEST_P(SpecialTargetCourse, CountsChangesLookAndScoresByTheCount)
     EXPECT_TRUE(window.isVisible(Control::Image5));
     EXPECT_EQ(window.isEnabled(Control::Timer4), step.countdown > 0);
     EXPECT_EQ(window.isRunning(), step.countdown > 0);
-    EXPECT_EQ(window.caption(Control::Label6), step.countdown > 0 ? "" : "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), step.countdown > 0 ? std::string_view() : verdictCaption);
 
     window.click(Control::Image5);
     EXPECT_EQ(state.Score, 2000 + step.hitGives);
@@ -82,7 +82,7 @@ TEST_F(SpecialTarget, EndOfCountdownHaltsTheRoundAndHidesNothing)
     window.runUntil(rolledAt + 6000);
     EXPECT_FALSE(window.isRunning());
     EXPECT_FALSE(window.isEnabled(Control::Timer4));
-    EXPECT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
     EXPECT_TRUE(window.isVisible(Control::Image5));
     EXPECT_EQ(window.visibleOrdinarySlots(), std::vector<Control>{Control::Image4});
     EXPECT_EQ(window.timerInterval(Control::Timer1), 500u) << "the end leaves the interval";
@@ -124,7 +124,7 @@ TEST_F(SpecialTarget, ExpiredCountKeepsZeroOnShowThroughLaterStarts)
     stop();
     start();
     EXPECT_EQ(window.caption(Control::Label5), "0");
-    EXPECT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
 }
 
 TEST_F(SpecialTarget, VerdictStaysThroughTheNextFigure)
@@ -135,7 +135,7 @@ TEST_F(SpecialTarget, VerdictStaysThroughTheNextFigure)
     window.runUntilTickOf(Control::Timer4);
     EXPECT_EQ(window.caption(Control::Label5), "5");
     window.click(Control::Image5);
-    EXPECT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
 }
 
 class HaltDuringCountdown : public SpecialTarget, public ::testing::WithParamInterface<Control> {};
@@ -147,7 +147,7 @@ TEST_P(HaltDuringCountdown, CountGoesOnAndItsEndShowsTheVerdict)
     ASSERT_FALSE(window.isRunning());
     window.runUntil(rolledAt + 6000);
     EXPECT_EQ(window.caption(Control::Label5), "0");
-    EXPECT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(PauseAndStop, HaltDuringCountdown, ::testing::Values(Control::Button3, Control::Button4),
@@ -158,11 +158,11 @@ TEST_F(SpecialTarget, StopRecordsTheBestOfThatMomentAndALaterHitCounts)
     state.Score = 700;
     window.runUntil(rolledAt + 3000);
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), "Рекорд: 700");
+    EXPECT_EQ(window.caption(Control::Label7), recordReading("700"));
     window.click(Control::Image5);
     EXPECT_EQ(state.Score, 1200);
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), "Рекорд: 1200");
+    EXPECT_EQ(window.caption(Control::Label7), recordReading("1200"));
 }
 
 TEST_F(SpecialTarget, AndAnOrdinaryTargetAreHitIndependently)

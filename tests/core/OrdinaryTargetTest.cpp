@@ -139,7 +139,7 @@ TEST_P(HaltedRound, LastTargetStaysOnShowAndScores)
         // them puts a face into Image3.
         window.scriptDraws({17, 7, 7, 7, 7, 7});
         window.runUntil(7200);
-        ASSERT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+        ASSERT_EQ(window.caption(Control::Label6), verdictCaption);
     } else {
         window.scriptDraws({7});
         window.runUntil(1200);

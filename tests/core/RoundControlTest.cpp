@@ -82,7 +82,7 @@ TEST_F(RoundControl, StartTouchesNothingElse)
     window.runUntilTickOf(Control::Timer4);
     stop();
     window.setTimerInterval(Control::Timer1, 700);
-    window.setCaption(Control::Label6, "УБИТ!!!");
+    window.setCaption(Control::Label6, verdictCaption);
     const GameState before = state;
     const std::string countdownCaption = window.caption(Control::Label5);
     const std::string bestCaption = window.caption(Control::Label7);
@@ -95,7 +95,7 @@ TEST_F(RoundControl, StartTouchesNothingElse)
     EXPECT_EQ(state.SpawnRoll, before.SpawnRoll);
     EXPECT_TRUE(window.isVisible(Control::Image5));
     EXPECT_EQ(window.caption(Control::Label5), countdownCaption);
-    EXPECT_EQ(window.caption(Control::Label6), "УБИТ!!!");
+    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
     EXPECT_EQ(window.caption(Control::Label7), bestCaption);
 }
 
@@ -122,7 +122,7 @@ TEST_F(RoundControl, StopHaltsResetsTheIntervalAndKeepsTheScoreOnShow)
     EXPECT_EQ(window.timerInterval(Control::Timer1), 1200u);
     EXPECT_EQ(state.Score, 130);
     EXPECT_EQ(window.caption(Control::Label1), "130");
-    EXPECT_EQ(window.caption(Control::Label7), "Рекорд: 130");
+    EXPECT_EQ(window.caption(Control::Label7), recordReading("130"));
     EXPECT_EQ(state.ElapsedSeconds, 3);
 }
 
@@ -159,7 +159,7 @@ TEST_F(RoundControl, StopThenStartBeginsAtTwelveHundredMilliseconds)
 struct StopCase {
     const char* name;
     std::vector<std::int32_t> scoresAtStops;
-    std::vector<const char*> bestShown;
+    std::vector<const char*> bestShown; // the record's digits
 };
 
 void PrintTo(const StopCase& c, std::ostream* out)
@@ -176,16 +176,16 @@ TEST_P(BestScore, IsTheHighestScoreAtAStopAndNeverBelowZero)
         start();
         state.Score = c.scoresAtStops[i];
         stop();
-        EXPECT_EQ(window.caption(Control::Label7), c.bestShown[i]) << "after stop " << i + 1;
+        EXPECT_EQ(window.caption(Control::Label7), recordReading(c.bestShown[i])) << "after stop " << i + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BestScore,
-    ::testing::Values(StopCase{"NegativeScoreLeavesZero", {-870}, {"Рекорд: 0"}},
-        StopCase{"HigherScoreReplacesIt", {130, 520}, {"Рекорд: 130", "Рекорд: 520"}},
-        StopCase{"LowerScoreKeepsIt", {520, 130}, {"Рекорд: 520", "Рекорд: 520"}},
-        StopCase{"EqualScoreKeepsIt", {390, 390}, {"Рекорд: 390", "Рекорд: 390"}},
-        StopCase{"NegativeAfterPositive", {260, -740}, {"Рекорд: 260", "Рекорд: 260"}}),
+    ::testing::Values(StopCase{"NegativeScoreLeavesZero", {-870}, {"0"}},
+        StopCase{"HigherScoreReplacesIt", {130, 520}, {"130", "520"}},
+        StopCase{"LowerScoreKeepsIt", {520, 130}, {"520", "520"}},
+        StopCase{"EqualScoreKeepsIt", {390, 390}, {"390", "390"}},
+        StopCase{"NegativeAfterPositive", {260, -740}, {"260", "260"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundControl, TwoStopsInARowWriteTheSameTextUnlessALateHitCame)
@@ -195,10 +195,10 @@ TEST_F(RoundControl, TwoStopsInARowWriteTheSameTextUnlessALateHitCame)
     window.runUntil(1200);
     stop();
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), "Рекорд: 0");
+    EXPECT_EQ(window.caption(Control::Label7), recordReading("0"));
     window.click(Control::Image3); // still on show after the stop
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), "Рекорд: 130");
+    EXPECT_EQ(window.caption(Control::Label7), recordReading("130"));
 }
 
 TEST_F(RoundControl, BestScoreSurvivesLaterStarts)
@@ -208,7 +208,7 @@ TEST_F(RoundControl, BestScoreSurvivesLaterStarts)
     stop();
     start();
     EXPECT_EQ(state.BestScore, 650);
-    EXPECT_EQ(window.caption(Control::Label7), "Рекорд: 650");
+    EXPECT_EQ(window.caption(Control::Label7), recordReading("650"));
 }
 
 } // namespace

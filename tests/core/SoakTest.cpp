@@ -175,7 +175,7 @@ protected:
                                                  << window.caption(Control::Label2);
         if (state.BestScore != bestAtStops || state.BestScore < 0)
             return ::testing::AssertionFailure() << "best " << state.BestScore << ", best at stops " << bestAtStops;
-        const std::string record = stopped ? "Рекорд: " + numberText(bestAtStops) : "";
+        const std::string record = stopped ? recordReading(numberText(bestAtStops)) : "";
         if (window.caption(Control::Label7) != record)
             return ::testing::AssertionFailure() << "record shown as " << window.caption(Control::Label7);
         const std::uint32_t interval = window.timerInterval(Control::Timer1);

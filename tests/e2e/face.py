@@ -5,6 +5,7 @@ import subprocess
 from pathlib import Path
 from typing import NamedTuple
 
+from layout import FACTS
 from screenshot import Colour
 
 BORDER = 6
@@ -26,14 +27,10 @@ class Face(NamedTuple):
                         "#%02x%02x%02x" % self.colour, str(BORDER)], check=True)
 
 
-FACES = (
-    Face("f1.ico", 65, 65, (255, 0, 0)),
-    Face("f2.ico", 65, 65, (0, 200, 0)),
-    Face("f5.ico", 65, 65, (0, 0, 255)),
-    Face("f4.ico", 65, 65, (255, 255, 0)),
-    Face("f3.ico", 65, 100, (255, 0, 255)),
-    Face("f3b.ico", 65, 100, (0, 255, 255)),
-)
+# The stand-in's own colour for each face file, in the order of the files.
+_COLOURS = ((255, 0, 0), (0, 200, 0), (0, 0, 255), (255, 255, 0), (255, 0, 255), (0, 255, 255))
+FACES = tuple(Face(face["file"], face["width"], face["height"], colour)
+              for face, colour in zip(FACTS["faces"], _COLOURS, strict=True))
 
 
 def face_showing(colour: Colour) -> Face | None:

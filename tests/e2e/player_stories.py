@@ -28,11 +28,12 @@ SPECIAL_ROUND_SECONDS = 45
 SPECIAL_ROUNDS = 4
 # The figure's countdown is six seconds, started again by every 17.
 COUNTDOWN_SECONDS = 40
-# f4 and f3 come with 5 draws in 17.
+# One face and the figure come with 5 draws in 17.
 MISSING_FACE_SECONDS = 60
-# f3.ico is left out beside f4.ico, so that no special figure can end the
-# round behind the box; the box speaks of whichever was drawn first.
-MISSING_FACES = ("f4.ico", "f3.ico")
+# The figure's first look is left out beside a face, so that no special
+# figure can end the round behind the box; the box speaks of whichever was
+# drawn first.
+MISSING_FACES = (layout.FACTS["ordinary_faces"][-1], layout.SPECIAL_FIRST_LOOK)
 MISSING_FACE_MESSAGE = ('Cannot open file "', '/{file}". No such file or directory')
 # Long enough for a running clock to show a new second.
 STILL_SECONDS = 3
@@ -48,7 +49,7 @@ LARGER_SIZE = (900, 700)
 
 START = layout.BUTTONS["Button2"][0]
 STOP = layout.BUTTONS["Button4"][0]
-VERDICT = "УБИТ!!!"
+VERDICT = layout.VERDICT_CAPTION
 
 
 def _has_face(seen: str) -> bool:
@@ -123,7 +124,7 @@ class PlayerStories(Story):
 
         self.screen.click(STOP)
         wait_for(lambda: self.screen.line(layout.RECORD), TICK_SECONDS, "the record",
-                 lambda record: record == f"Рекорд: {HIT_POINTS}")
+                 lambda record: record == f"{layout.RECORD_CAPTION}{HIT_POINTS}")
         still = self.clock(self.screen.shot())
         holds_for(lambda: self.clock(self.screen.shot()), STILL_SECONDS,
                   f"the clock to stand still at {still}", lambda seen: seen == still)

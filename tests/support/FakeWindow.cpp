@@ -1,5 +1,6 @@
 #include "FakeWindow.h"
 
+#include "ControlTable.h"
 #include "Error.h"
 #include "EventBindings.h"
 #include "SpawnTable.h"
@@ -21,15 +22,15 @@ bool isPictureSlot(Control control)
 
 FakeWindow::FakeWindow(GameState& state)
     : game(state, *this)
-    , timers{{Control::Timer1, {false, 1200, 0}}, {Control::Timer2, {false, 1000, 0}}, {Control::Timer4, {false, 1000, 0}}}
-    , captions{{Control::Label1, "0"}, {Control::Label2, "0"}, {Control::Label3, "Очки:"}, {Control::Label4, "Время:"},
-               {Control::Label5, ""}, {Control::Label6, ""}, {Control::Label7, ""}}
 {
-    for (int i = 0; i < controlCount; ++i) {
-        const auto control = static_cast<Control>(i);
-        visible[control] = !isPictureSlot(control);
-        if (isPictureSlot(control))
-            pictures[control] = "initial";
+    for (const ControlFacts& row : controlTable) {
+        if (row.kind == ControlKind::Timer)
+            timers[row.control] = {false, row.interval, 0};
+        if (row.kind == ControlKind::Label)
+            captions[row.control] = row.caption;
+        visible[row.control] = !isPictureSlot(row.control);
+        if (isPictureSlot(row.control))
+            pictures[row.control] = "initial";
     }
 }
 

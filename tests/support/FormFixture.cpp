@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include "FaceTable.h"
+
 #include <QTest>
 
 namespace bramur::test {
@@ -7,16 +9,14 @@ namespace bramur::test {
 FormFixture::FormFixture()
     : previousDirectory(QDir::currentPath())
 {
-    const struct {
-        const char* name;
-        QSize size;
-        QColor colour;
-    } files[] = {
-        {"f1.ico", {65, 65}, Qt::red}, {"f2.ico", {65, 65}, Qt::green}, {"f5.ico", {65, 65}, Qt::blue},
-        {"f4.ico", {65, 65}, Qt::yellow}, {"f3.ico", {65, 100}, Qt::magenta}, {"f3b.ico", {65, 100}, Qt::cyan},
-    };
-    for (const auto& file : files)
-        writeFile(path(QString::fromLatin1(file.name)), IconWriter::write(framedSquare(file.size, file.colour)));
+    // Colours far apart, so that a test can tell the faces from each other.
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan};
+    static_assert(std::size(colours) == faceTable.size());
+    for (std::size_t i = 0; i < faceTable.size(); ++i) {
+        const FaceFile& face = faceTable[i];
+        const QString name = QString::fromLatin1(face.name.data(), qsizetype(face.name.size()));
+        writeFile(path(name), IconWriter::write(framedSquare({face.width, face.height}, colours[i])));
+    }
     QDir::setCurrent(directory.path());
 
     form = std::make_unique<TForm1>(

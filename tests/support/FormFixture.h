@@ -3,6 +3,7 @@
 #include "ControlRoster.h"
 #include "GameState.h"
 #include "IconFiles.h"
+#include "SpawnTable.h"
 #include "TButton.h"
 #include "TForm1.h"
 #include "TImage.h"
@@ -29,7 +30,7 @@ protected:
 
     void showForm();
     // The slot's picture file is loaded and the slot shown, as a spawn tick would.
-    void putOnShow(Control slot, const char* fileName = "f1.ico");
+    void putOnShow(Control slot, const char* fileName = ordinaryFaces[0].data());
     QString path(const QString& fileName) const { return directory.filePath(fileName); }
 
     GameState state;

@@ -1,10 +1,20 @@
 #pragma once
 
 #include "FakeWindow.h"
+#include "GameTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace bramur::test {
+
+// The best-score label as it reads with these digits.
+inline std::string recordReading(std::string_view digits)
+{
+    return std::string(recordCaption).append(digits);
+}
 
 // A freshly created window over a state of its own.
 class GameFixture : public ::testing::Test {

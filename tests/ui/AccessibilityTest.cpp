@@ -1,4 +1,6 @@
 #include "FormFixture.h"
+#include "GameTexts.h"
+#include "PictureNameTable.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -10,6 +12,11 @@ namespace {
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // The window as a screen reader meets it. Qt sends accessibility events
@@ -27,15 +34,14 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsTitle)
     QAccessibleInterface* window = accessible(form.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Брамур"));
+    EXPECT_EQ(window->text(QAccessible::Name), text(windowTitle));
 }
 
 TEST_F(Accessibility, ButtonsAreNamedByTheirCaptionsAndPressed)
 {
-    const std::pair<Control, const char*> buttons[] = {
-        {Control::Button1, "ВЫХОД"}, {Control::Button2, "СТАРТ"}, {Control::Button3, "ПАУЗА"}, {Control::Button4, "СТОП"}};
-    for (const auto& [button, caption] : buttons) {
+    for (Control button : tabOrder) {
         SCOPED_TRACE(controlName(button));
+        const char* caption = factsOf(button).caption;
         QAccessibleInterface* pushButton = control(button);
         EXPECT_EQ(pushButton->role(), QAccessible::Button);
         EXPECT_EQ(pushButton->text(QAccessible::Name), QString::fromUtf8(caption));
@@ -73,10 +79,9 @@ TEST_F(Accessibility, ValuesAreLabelledByTheirCaptionsAndNothingElseIs)
 TEST_F(Accessibility, LabelsAreTextNamedByTheirCaptionsAndEmptyOnesAreOutOfSight)
 {
     showForm();
-    const std::pair<Control, const char*> shown[] = {
-        {Control::Label1, "0"}, {Control::Label2, "0"}, {Control::Label3, "Очки:"}, {Control::Label4, "Время:"}};
-    for (const auto& [label, caption] : shown) {
+    for (Control label : {Control::Label1, Control::Label2, Control::Label3, Control::Label4}) {
         SCOPED_TRACE(controlName(label));
+        const char* caption = factsOf(label).caption;
         EXPECT_EQ(control(label)->role(), QAccessible::StaticText);
         EXPECT_EQ(nameOf(label), QString::fromUtf8(caption));
         EXPECT_FALSE(control(label)->state().invisible);
@@ -102,9 +107,9 @@ TEST_F(Accessibility, ValuesAreNamedByWhatTheyShowNow)
 TEST_F(Accessibility, AnEmptyLabelComesIntoSightWithItsTextAndGoesWithIt)
 {
     showForm();
-    form->setCaption(Control::Label6, "УБИТ!!!");
+    form->setCaption(Control::Label6, verdictCaption);
     EXPECT_FALSE(control(Control::Label6)->state().invisible);
-    EXPECT_EQ(nameOf(Control::Label6), QStringLiteral("УБИТ!!!"));
+    EXPECT_EQ(nameOf(Control::Label6), text(verdictCaption));
 
     form->setCaption(Control::Label6, "");
     EXPECT_TRUE(control(Control::Label6)->state().invisible);
@@ -114,7 +119,7 @@ TEST_F(Accessibility, TheSceneIsAStreet)
 {
     QAccessibleInterface* scene = control(Control::Image1);
     EXPECT_EQ(scene->role(), QAccessible::Graphic);
-    EXPECT_EQ(nameOf(Control::Image1), QStringLiteral("Улица"));
+    EXPECT_EQ(nameOf(Control::Image1), text(sceneName()));
 }
 
 TEST_F(Accessibility, HiddenSlotsSayNothing)
@@ -131,9 +136,9 @@ TEST_F(Accessibility, HiddenSlotsSayNothing)
 
 TEST_F(Accessibility, AFailedLoadKeepsTheNameOfThePictureThatStays)
 {
-    putOnShow(Control::Image6, "f2.ico");
+    putOnShow(Control::Image6, ordinaryFaces[1].data());
     EXPECT_THROW(form->loadPicture(Control::Image6, "f9.ico"), std::exception);
-    EXPECT_EQ(nameOf(Control::Image6), QStringLiteral("Лицо в окне киоска"));
+    EXPECT_EQ(nameOf(Control::Image6), text(pictureName(Control::Image6, ordinaryFaces[1])));
 }
 
 TEST_F(Accessibility, TheGirlIsNamedAnewWhenSheTurns)
@@ -141,17 +146,17 @@ TEST_F(Accessibility, TheGirlIsNamedAnewWhenSheTurns)
     showForm();
     draws = {16}; // roll 17
     form->Timer1Timer(Control::Timer1);
-    EXPECT_EQ(nameOf(Control::Image5), QStringLiteral("Девочка с цветком на улице"));
+    EXPECT_EQ(nameOf(Control::Image5), text(pictureName(Control::Image5, specialFirstLook)));
 
     for (int tick = 0; tick < 3; ++tick)
         form->Timer4Timer(Control::Timer4);
-    EXPECT_EQ(nameOf(Control::Image5), QStringLiteral("Девочка с ножом на улице"));
+    EXPECT_EQ(nameOf(Control::Image5), text(pictureName(Control::Image5, specialSecondLook)));
+    EXPECT_NE(pictureName(Control::Image5, specialFirstLook), pictureName(Control::Image5, specialSecondLook));
 }
 
 struct SlotCase {
     Control slot;
-    const char* file;
-    const char* expectedName;
+    std::string_view file;
     const char* caseName;
 };
 
@@ -160,22 +165,23 @@ class AccessibleSlot : public Accessibility, public ::testing::WithParamInterfac
 TEST_P(AccessibleSlot, IsAnImageNamedByWhatItShows)
 {
     showForm();
-    putOnShow(GetParam().slot, GetParam().file);
+    putOnShow(GetParam().slot, GetParam().file.data());
     QAccessibleInterface* slot = control(GetParam().slot);
-    const QString expected = QString::fromUtf8(GetParam().expectedName);
+    const QString expected = text(pictureName(GetParam().slot, GetParam().file));
+    ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(slot->role(), QAccessible::Graphic);
     EXPECT_FALSE(slot->state().invisible);
     EXPECT_EQ(slot->text(QAccessible::Name), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, AccessibleSlot,
-    ::testing::Values(SlotCase{Control::Image2, "f1.ico", "Лицо в окне", "Face1"},
-        SlotCase{Control::Image3, "f2.ico", "Лицо в окне", "Face2"},
-        SlotCase{Control::Image4, "f5.ico", "Лицо в окне", "Face5"},
-        SlotCase{Control::Image2, "f4.ico", "Лицо в окне", "Face4"},
-        SlotCase{Control::Image6, "f1.ico", "Лицо в окне киоска", "Face1"},
-        SlotCase{Control::Image5, "f3.ico", "Девочка с цветком на улице", "Girl"},
-        SlotCase{Control::Image5, "f3b.ico", "Девочка с ножом на улице", "GirlTurned"}),
+    ::testing::Values(SlotCase{Control::Image2, ordinaryFaces[0], "Face1"},
+        SlotCase{Control::Image3, ordinaryFaces[1], "Face2"},
+        SlotCase{Control::Image4, ordinaryFaces[2], "Face5"},
+        SlotCase{Control::Image2, ordinaryFaces[3], "Face4"},
+        SlotCase{Control::Image6, ordinaryFaces[0], "Face1"},
+        SlotCase{Control::Image5, specialFirstLook, "Girl"},
+        SlotCase{Control::Image5, specialSecondLook, "GirlTurned"}),
     [](const auto& info) { return std::string(controlName(info.param.slot)) + "_" + info.param.caseName; });
 
 } // namespace

@@ -1,4 +1,5 @@
 // The committed pictures, read the way the game reads them.
+#include "FaceTable.h"
 #include "IconReader.h"
 #include "PictureFile.h"
 #include "Pictures.h"
@@ -18,6 +19,13 @@ struct Asset {
     QSize size;
     qint64 bytes;
 };
+
+// The asset for a row of the face table.
+Asset face(std::size_t row, qint64 bytes)
+{
+    const FaceFile& file = faceTable.at(row);
+    return {file.name.data(), {file.width, file.height}, bytes};
+}
 
 void PrintTo(const Asset& asset, std::ostream* out)
 {
@@ -59,14 +67,13 @@ TEST_P(CommittedIcon, IsOneEightBitImageOfItsSlotsSizeWithAMask)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CommittedIcon,
-    ::testing::Values(Asset{"f1.ico", {65, 65}, 6286}, Asset{"f2.ico", {65, 65}, 6286},
-        Asset{"f5.ico", {65, 65}, 6286}, Asset{"f4.ico", {65, 65}, 6286}, Asset{"f3.ico", {65, 100}, 9086},
-        Asset{"f3b.ico", {65, 100}, 9086}, Asset{"bramur.ico", {32, 32}, 2238}),
+    ::testing::Values(face(0, 6286), face(1, 6286), face(2, 6286), face(3, 6286), face(4, 9086), face(5, 9086),
+        Asset{"bramur.ico", {32, 32}, 2238}),
     [](const auto& info) { return QString::fromLatin1(info.param.fileName).section(u'.', 0, 0).toStdString(); });
 
 TEST(BuiltInPictures, SceneIsABaselineJpegOf800By600)
 {
-    EXPECT_EQ(Pictures::scene().size(), QSize(800, 600));
+    EXPECT_EQ(Pictures::scene().size(), QSize(clientWidth, clientHeight));
     QFile file(QStringLiteral(":/scene.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray jpeg = file.readAll();

@@ -1,5 +1,6 @@
 #include "ErrorReport.h"
 #include "FormFixture.h"
+#include "GameTexts.h"
 #include "HeapProbe.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ TEST(ErrorReport, ShowsTheMessageInAModalBoxCaptionedWithTheTitle)
     report.report(QStringLiteral("Stream read error"));
     whenTheBoxIsOpen(report, [&](QMessageBox& box) {
         seen = true;
-        EXPECT_EQ(box.windowTitle(), QStringLiteral("Брамур"));
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8(windowTitle));
         EXPECT_EQ(box.text(), QStringLiteral("Stream read error"));
         EXPECT_EQ(box.icon(), QMessageBox::Critical);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
@@ -120,8 +121,8 @@ TEST_F(GameBehindAReport, TimersTickAndClicksAreHeldWhileTheBoxIsOpen)
 
 TEST_F(GameBehindAReport, KeysReachNothingAndTheCountdownEndsTheRoundBehindTheBox)
 {
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("f4.ico"))));
-    draws = {3, 16}; // the box for f4.ico, then the figure behind it
+    ASSERT_TRUE(QFile::remove(path(QString::fromLatin1(spawnTable[3].pictureFile.data()))));
+    draws = {3, 16}; // the box for roll 4's face, then the figure behind it
     showForm();
     form->Button2Click(Control::Button2);
     form->setTimerInterval(Control::Timer1, 20);
@@ -139,7 +140,7 @@ TEST_F(GameBehindAReport, KeysReachNothingAndTheCountdownEndsTheRoundBehindTheBo
         // A fast countdown, from now on.
         form->setTimerInterval(Control::Timer4, 20);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return form->label(Control::Label6)->text() == QStringLiteral("УБИТ!!!"); }, 5000))
+            [&] { return form->label(Control::Label6)->text() == QString::fromUtf8(verdictCaption); }, 5000))
             << "the countdown runs out behind the box";
         EXPECT_FALSE(form->timer(Control::Timer1)->enabled());
         EXPECT_FALSE(form->timer(Control::Timer2)->enabled());
@@ -160,8 +161,8 @@ protected:
     {
         form = std::make_unique<TForm1>(state, [this](const QString& message) { report.report(message); },
             [this] { return drawsMade++ % ordinaryRolls; });
-        for (const char* face : {"f1.ico", "f2.ico", "f5.ico", "f4.ico"})
-            QFile::remove(path(QString::fromLatin1(face)));
+        for (std::string_view face : ordinaryFaces)
+            QFile::remove(path(QString::fromLatin1(face.data(), qsizetype(face.size()))));
     }
 
     ErrorReport report;

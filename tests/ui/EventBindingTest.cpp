@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "GameTexts.h"
 
 namespace bramur::test {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(EventBindings, ButtonsRunTheirHandlers)
     emit form->button(Control::Button3)->clicked();
     EXPECT_FALSE(form->timer(Control::Timer1)->enabled());
     emit form->button(Control::Button4)->clicked();
-    EXPECT_EQ(form->label(Control::Label7)->text(), QStringLiteral("Рекорд: 0"));
+    EXPECT_EQ(form->label(Control::Label7)->text(), QString::fromUtf8(recordCaption) + u'0');
 }
 
 TEST_F(EventBindings, TimersRunTheirHandlersThroughTheRealWindow)
@@ -55,13 +56,16 @@ TEST_F(EventBindings, EachOrdinarySlotHitsItself)
 
 TEST_F(EventBindings, AFailingHandlerIsReportedAndStopsAtItsStep)
 {
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("f5.ico"))));
+    const SpawnRow& roll3 = spawnTable[2];
+    const QString missing = QString::fromLatin1(roll3.pictureFile.data(), qsizetype(roll3.pictureFile.size()));
+    ASSERT_EQ(roll3.slot, Control::Image2);
+    ASSERT_TRUE(QFile::remove(path(missing)));
     emit form->button(Control::Button2)->clicked();
-    draws = {2}; // roll 3: f5.ico into Image2
+    draws = {2};
     emit form->timer(Control::Timer1)->timeout();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Cannot open file \"")));
-    EXPECT_TRUE(reports[0].endsWith(QStringLiteral("f5.ico\". No such file or directory")));
+    EXPECT_TRUE(reports[0].endsWith(missing + QStringLiteral("\". No such file or directory")));
     EXPECT_TRUE(form->widget(Control::Image2)->isHidden());
     EXPECT_EQ(form->timer(Control::Timer1)->interval(), 1200u);
     EXPECT_TRUE(form->timer(Control::Timer1)->enabled());

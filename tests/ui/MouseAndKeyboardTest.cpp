@@ -33,7 +33,7 @@ TEST_P(SlotClicks, CountOnlyLeftClicksInsideAVisibleSlot)
     const ClickCase& c = GetParam();
     showForm();
     if (c.onShow)
-        putOnShow(c.slot, c.slot == Control::Image5 ? "f3.ico" : "f1.ico");
+        putOnShow(c.slot, (c.slot == specialSlot ? specialFirstLook : ordinaryFaces[0]).data());
     const QPoint inWindow = form->widget(c.slot)->geometry().topLeft() + c.atInSlot;
     QTest::mouseClick(form->windowHandle(), c.button, Qt::NoModifier, inWindow);
     EXPECT_EQ(state.Score, c.scoreAfter);

@@ -1,4 +1,10 @@
+// The window, its faces and its words as the player meets them, written
+// out here in full: the one check of the tables every other test, the
+// painter, the benchmarks and the scripts take them from.
+#include "FaceTable.h"
 #include "FormFixture.h"
+#include "GameTexts.h"
+#include "PictureNameTable.h"
 
 #include <QFontInfo>
 #include <QScrollBar>
@@ -78,6 +84,51 @@ TEST_F(WindowLayout, WindowHasTitleClientSizeAndPlace)
     EXPECT_EQ(form->size(), QSize(800, 600));
     EXPECT_EQ(form->viewport()->size(), QSize(800, 600));
     EXPECT_EQ(form->pos(), QPoint(15, 105));
+}
+
+TEST_F(WindowLayout, BestScoreReadsAsARecord)
+{
+    form->Button4Click(Control::Button4);
+    EXPECT_EQ(form->label(Control::Label7)->text(), QStringLiteral("Рекорд: 0"));
+}
+
+TEST(WindowWords, AreTheGamesOwn)
+{
+    EXPECT_EQ(windowTitle, "Брамур");
+    EXPECT_EQ(recordCaption, "Рекорд: ");
+    EXPECT_EQ(verdictCaption, "УБИТ!!!");
+    EXPECT_EQ(laterErrorsNote, "Пока это окно открыто, ошибок было ещё: %1");
+}
+
+TEST(FaceFiles, AreTheFourFacesAndTheFiguresTwoLooksInTheirSlotsSizes)
+{
+    const std::tuple<std::string_view, int, int> expected[] = {{"f1.ico", 65, 65}, {"f2.ico", 65, 65},
+        {"f5.ico", 65, 65}, {"f4.ico", 65, 65}, {"f3.ico", 65, 100}, {"f3b.ico", 65, 100}};
+    ASSERT_EQ(faceTable.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const auto& [name, width, height] = expected[i];
+        EXPECT_EQ(faceTable[i].name, name);
+        EXPECT_EQ(faceTable[i].width, width) << name;
+        EXPECT_EQ(faceTable[i].height, height) << name;
+    }
+    EXPECT_EQ(ordinarySlots, (std::array{Control::Image2, Control::Image3, Control::Image4, Control::Image6}));
+    EXPECT_EQ(specialSlot, Control::Image5);
+    EXPECT_EQ(specialFirstLook, "f3.ico");
+    EXPECT_EQ(specialSecondLook, "f3b.ico");
+}
+
+TEST(PictureNames, SayWhatThePictureShowsAndWhere)
+{
+    const char* const houseWindow = "Лицо в окне";
+    const std::tuple<Control, std::string_view, std::string_view> expected[] = {
+        {Control::Image2, "f1.ico", houseWindow}, {Control::Image2, "f2.ico", houseWindow},
+        {Control::Image3, "f5.ico", houseWindow}, {Control::Image4, "f4.ico", houseWindow},
+        {Control::Image6, "f1.ico", "Лицо в окне киоска"}, {Control::Image6, "f5.ico", "Лицо в окне киоска"},
+        {Control::Image5, "f3.ico", "Девочка с цветком на улице"}, {Control::Image5, "f3b.ico", "Девочка с ножом на улице"},
+        {Control::Image1, "f1.ico", ""}, {Control::Image2, "f9.ico", ""}};
+    for (const auto& [slot, file, name] : expected)
+        EXPECT_EQ(pictureName(slot, file), name) << controlName(slot) << " " << file;
+    EXPECT_EQ(sceneName(), "Улица");
 }
 
 TEST_F(WindowLayout, FontsAreBoldSansForLabelsAndBlackForButtons)
