@@ -10,15 +10,13 @@ using OrdinaryTargets = GameFixture;
 
 TEST(SpawnTable, FollowsTheSlotAndFaceOrders)
 {
-    const std::array<Control, 4> slots{Control::Image2, Control::Image3, Control::Image4, Control::Image6};
-    const std::array<std::string_view, 4> faces{"f1.ico", "f2.ico", "f5.ico", "f4.ico"};
     for (int roll = 1; roll <= 16; ++roll) {
         const SpawnRow& row = spawnTable[roll - 1];
-        EXPECT_EQ(row.slot, slots[(roll - 1) / 4]) << "roll " << roll;
-        EXPECT_EQ(row.pictureFile, faces[(roll - 1) % 4]) << "roll " << roll;
+        EXPECT_EQ(row.slot, ordinarySlots[(roll - 1) / 4]) << "roll " << roll;
+        EXPECT_EQ(row.pictureFile, ordinaryFaces[(roll - 1) % 4]) << "roll " << roll;
     }
-    EXPECT_EQ(spawnTable[16].slot, Control::Image5);
-    EXPECT_EQ(spawnTable[16].pictureFile, "f3.ico");
+    EXPECT_EQ(spawnTable[16].slot, specialSlot);
+    EXPECT_EQ(spawnTable[16].pictureFile, specialFirstLook);
 }
 
 class EveryRoll : public GameFixture, public ::testing::WithParamInterface<int> {};
