@@ -20,9 +20,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
+import layout  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
-FACES = ("f1.ico", "f2.ico", "f5.ico", "f4.ico", "f3.ico", "f3b.ico")
+FACES = tuple(face["file"] for face in layout.FACTS["faces"])
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # The debian prefix, and one that is nobody's.
 PREFIXES = ("/usr", "/opt/bramur-test")
