@@ -13,7 +13,8 @@ from measuring.program import Program
 
 ASSETS = Path(__file__).resolve().parent.parent.parent / "assets"
 # A black root, so that a window that is not painted yet cannot pass for one
-# that is.
+# that is; no smart scheduler, so that our reading of the screen cannot hold
+# up the game's drawing for a time slice.
 SERVER_OPTIONS = ("-br", "-dumbSched")
 STOP_SECONDS = 5
 
