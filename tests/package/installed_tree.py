@@ -8,6 +8,7 @@ and the freedesktop.org validators accept what they read.
 import argparse
 import configparser
 import gzip
+import json
 import os
 import shutil
 import struct
@@ -20,10 +21,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "harness"))
 
-import layout  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
-FACES = tuple(face["file"] for face in layout.FACTS["faces"])
+# The face files, from the facts the build writes.
+FACTS = json.loads(Path(os.environ["BRAMUR_FACTS"]).read_text(encoding="utf-8"))
+FACES = tuple(face["file"] for face in FACTS["faces"])
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # The debian prefix, and one that is nobody's.
 PREFIXES = ("/usr", "/opt/bramur-test")
