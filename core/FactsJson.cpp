@@ -96,8 +96,8 @@ std::string facts()
         << "  \"scene_name\": " << quoted(sceneName()) << ",\n"
         << "  \"picture_names\": {";
     std::string separator;
-    for (Control slot : {ordinarySlots[0], ordinarySlots[1], ordinarySlots[2], ordinarySlots[3], specialSlot}) {
-        out << separator << name(slot) << ": " << pictureNames(slot);
+    for (const pictureNaming::SlotPlace& place : pictureNaming::slotPlaces) {
+        out << separator << name(place.slot) << ": " << pictureNames(place.slot);
         separator = ", ";
     }
     out << "},\n"
