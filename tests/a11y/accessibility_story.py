@@ -97,7 +97,7 @@ class AccessibilityStory(Story):
         self.assertEqual([node.name for node in out_of_sight], [""] * EMPTY_LABELS, _dump(tree))
 
         reader.listen(NAME_CHANGED, SHOWING_CHANGED)
-        reader.press(buttons["СТАРТ"][1])
+        reader.press(buttons[layout.caption("Button2")][1])
         seconds = values[SECONDS_CAPTION][1]
         # The name is read far oftener than once a second, so the first
         # change seen is the clock's first tick.
@@ -114,14 +114,14 @@ class AccessibilityStory(Story):
             self.assertIsNotNone(slot, f"{node} lies on no slot")
             self.assertIn(node.name, SLOT_NAMES[slot], slot)
 
-        reader.press(buttons["СТОП"][1])
+        reader.press(buttons[layout.caption("Button4")][1])
         record = next(accessible for node, accessible in tree
                       if node.role == LABEL and not node.showing and self.lies_in(node, layout.RECORD))
         wait_for(lambda: reader.name(record), TICK_SECONDS, "the record", lambda name: name == NO_RECORD_YET)
         wait_for(lambda: reader.heard_from(record, SHOWING_CHANGED), ANNOUNCE_SECONDS,
                  "the record to come into sight")
 
-        reader.press(buttons["ВЫХОД"][1])
+        reader.press(buttons[layout.caption("Button1")][1])
         code = wait_for(self.game.exit_code, QUIT_SECONDS, "the game to quit", lambda code: code is not None)
         self.assertEqual(code, 0, self.game.log())
         self.assertEqual(self.game.log(), "", "nothing on stderr")

@@ -99,7 +99,7 @@ class InstalledTree(unittest.TestCase):
                 path = root / f"share/applications/{self.app_id}.desktop"
                 self.validate("desktop-file-validate", str(path))
                 entry = desktop_entry(path)
-                self.assertEqual(entry["Name"], "Брамур")
+                self.assertEqual(entry["Name"], FACTS["title"])
                 self.assertEqual(entry["Exec"], f"{prefix}/games/bramur")
                 self.assertEqual(entry["Icon"], self.app_id)
                 self.assertEqual(entry["Categories"], "Game;ArcadeGame;")

@@ -1,5 +1,7 @@
 // Runs the widget tests inside a QApplication, headless unless a platform
 // was chosen from outside.
+#include "GameTexts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Брамур"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(bramur::windowTitle));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
