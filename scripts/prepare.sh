@@ -1,11 +1,13 @@
 # Shared by ./play and ./check: install what is missing, then configure and
 # build. Sourced, not run.
 
-# Packages the game needs to build and run.
+# Packages the game needs to build and run; qt6-wayland lets it run as a
+# native client of a Wayland desktop rather than through XWayland.
 play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev zlib1g-dev
     fonts-liberation2 fonts-roboto-unhinted
+    qt6-wayland
 )
 
 # What the tests need on top.
