@@ -107,20 +107,7 @@ class PlayerStories(Story):
         self.start_game()
         scene = self.screen.shot()
         self.screen.click(START)
-        for attempt in range(1, HIT_ATTEMPTS + 1):
-            slot, face, shot = self.wait_for_ordinary_face()
-            self.assert_border_shows_scene(slot, shot, scene)
-            self.screen.click(layout.SLOTS[slot][0])
-            wait_for(lambda: self.screen.slot(slot, self.screen.shot()), TICK_SECONDS,
-                     f"{face} in {slot} to vanish", lambda seen: seen != face)
-            if self.hit_scored():
-                break
-            # Nothing scored, so the next spawn tick hid the face before the
-            # click came.
-            print(f"attempt {attempt}: {face} in {slot} went before the click", file=sys.stderr)
-        else:
-            self.fail(f"no hit scored in {HIT_ATTEMPTS} attempts")
-
+        self.hit_a_face(scene)
         self.screen.click(STOP)
         wait_for(lambda: self.screen.line(layout.RECORD), TICK_SECONDS, "the record",
                  lambda record: record == f"Рекорд: {HIT_POINTS}")
@@ -232,6 +219,24 @@ class PlayerStories(Story):
 
     # Steps of the stories
 
+    def hit_a_face(self, scene: Screenshot):
+        """Clicks the ordinary faces of a running round until one scores."""
+        for attempt in range(1, HIT_ATTEMPTS + 1):
+            slot, face, shot = self.wait_for_ordinary_face()
+            self.assert_border_shows_scene(slot, shot, scene)
+            self.click(layout.SLOTS[slot][0])
+            wait_for(lambda: self.screen.slot(slot, self.screen.shot()), TICK_SECONDS,
+                     f"{face} in {slot} to vanish", lambda seen: seen != face)
+            if self.hit_scored():
+                return
+            # Nothing scored, so the next spawn tick hid the face before the
+            # click came.
+            print(f"attempt {attempt}: {face} in {slot} went before the click", file=sys.stderr)
+        self.fail(f"no hit scored in {HIT_ATTEMPTS} attempts")
+
+    def click(self, area: Rect):
+        self.screen.click(area)
+
     def start_window_manager(self):
         self.window_manager = WindowManager(self.desktop.environment, self.directory)
         self.addCleanup(self.window_manager.stop)
@@ -255,7 +260,7 @@ class PlayerStories(Story):
 
     def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None,
                    arguments: tuple[str, ...] = ()):
-        self.game = GameProgram(self.program, self.desktop, home or self.directory, arguments)
+        self.game = self.make_game(home or self.directory, arguments)
         for face in FACES:
             if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)
@@ -265,6 +270,9 @@ class PlayerStories(Story):
         caption_area, caption = layout.CAPTIONS[0]
         wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
                  lambda seen: seen == caption)
+
+    def make_game(self, home: Path, arguments: tuple[str, ...]) -> GameProgram:
+        return GameProgram(self.program, self.desktop, home, arguments)
 
     def seconds(self) -> int | None:
         return self.screen.number(layout.SECONDS)
