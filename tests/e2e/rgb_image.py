@@ -1,6 +1,7 @@
 """Pixels as rows of RGB bytes, whatever they were read from: an X screen
 dump or a compositor's PNG. Rows of bytes compare and search quickly."""
 
+from functools import cached_property
 from pathlib import Path
 
 from rect import Rect
@@ -24,6 +25,8 @@ class RgbImage:
                                              for y in range(area.y, area.y + area.height)])
 
     def crop(self, area: Rect) -> "RgbImage":
+        if area.x < 0 or area.y < 0 or area.x + area.width > self.width or area.y + area.height > self.height:
+            raise IndexError(f"{area} is off the {self.width}x{self.height} image")
         return RgbImage(area.width, area.height, [row[area.x * RGB:(area.x + area.width) * RGB]
                                                   for row in self.rows[area.y:area.y + area.height]])
 
@@ -31,22 +34,26 @@ class RgbImage:
         red, green, blue = self.rows[y][x * RGB:(x + 1) * RGB]
         return red, green, blue
 
+    @cached_property
+    def key_row(self) -> int:
+        """The row with the most colours: the likeliest to be found nowhere else."""
+        return max(range(self.height), key=lambda y: len({self.rows[y][x:x + RGB]
+                                                          for x in range(0, self.width * RGB, RGB)}))
+
     def find(self, part: "RgbImage") -> tuple[int, int] | None:
-        """Where `part` shows whole, pixel for pixel: its top-left corner."""
-        key = max(range(part.height), key=lambda y: len(set(part.rows[y][x:x + RGB]
-                                                            for x in range(0, len(part.rows[y]), RGB))))
+        """Where `part`'s key row shows: the top-left corner of `part` there."""
+        key = part.key_row
         for y in range(key, self.height - part.height + key + 1):
             at = self.rows[y].find(part.rows[key])
-            while at >= 0:
-                if at % RGB == 0 and self.shows_at(part, at // RGB, y - key):
-                    return at // RGB, y - key
+            while at >= 0 and at % RGB:
                 at = self.rows[y].find(part.rows[key], at + 1)
+            if at >= 0:
+                return at // RGB, y - key
         return None
 
-    def shows_at(self, part: "RgbImage", left: int, top: int) -> bool:
-        return self.crop(Rect(left, top, part.width, part.height)).rows == part.rows
-
     def differing_pixels(self, other: "RgbImage") -> int:
+        if (self.width, self.height) != (other.width, other.height):
+            raise ValueError(f"a {self.width}x{self.height} image against a {other.width}x{other.height} one")
         return sum(mine[x:x + RGB] != theirs[x:x + RGB]
                    for mine, theirs in zip(self.rows, other.rows) if mine != theirs
                    for x in range(0, len(mine), RGB))

@@ -12,8 +12,9 @@ from weston import Weston
 
 class WaylandGame(GameProgram):
     """The game on `compositor`, with no X display to fall back on. Its
-    window is found where `look()` shows `frame`, the window as the game
-    first paints it; `geometry()` is where it was found."""
+    window is found where `look()` shows the most telling row of `frame`,
+    the window as the game first paints it; `geometry()` is where it was
+    found."""
 
     def __init__(self, program, desktop: Desktop, home, compositor: Weston, look: Callable[[], RgbImage],
                  frame: RgbImage, arguments: tuple[str, ...] = ()):
@@ -36,8 +37,15 @@ class WaylandGame(GameProgram):
     def geometry(self) -> Rect:
         return self.area
 
+    def window_pixels(self) -> RgbImage:
+        return self._look().crop(self.area)
+
     def _find_window(self) -> tuple[int, int] | None:
         if self.exit_code() is not None:
             raise AssertionError(f"the game ended with {self.exit_code()}:\n{self.log()}")
+        return self._look().find(self.frame)
+
+    def _look(self) -> RgbImage:
+        # Kept for a failed story to leave behind.
         self.last_look = self.look()
-        return self.last_look.find(self.frame)
+        return self.last_look

@@ -25,6 +25,9 @@ from wayland_game import WaylandGame  # noqa: E402
 from weston import HEADLESS, NESTED, Weston  # noqa: E402
 from weston_desktop import WestonDesktop  # noqa: E402
 
+# Each look is a screenshot of weston's, read from a PNG file.
+FRAME_SECONDS = 60
+
 
 class WaylandStories(PlayerStories):
     """Tells PlayerStories' stories of a round, and its own, on Wayland; the
@@ -58,10 +61,9 @@ class WaylandStories(PlayerStories):
         for face in FACES:
             face.write(self.face_writer, self.game.directory)
         self.addCleanup(self.game.stop)
-        # The game's window is found on the screenshot only where all of its
-        # 800x600 pixels are the X11 frame's.
         self.game.start()
-        self.assertEqual(self.game.geometry()[2:], (self.frame.width, self.frame.height))
+        wait_for(lambda: self.game.window_pixels().differing_pixels(self.frame),
+                 FRAME_SECONDS, "the window to show the X11 frame pixel for pixel", lambda differing: differing == 0)
 
     # Steps of the stories
 

@@ -13,7 +13,7 @@ from waiting import wait_for
 
 START_SECONDS = 20
 STOP_SECONDS = 5
-SHOT_SECONDS = 30
+TOOL_SECONDS = 30
 SOCKET_NAME = "wayland-story"
 # The CPU renderer draws the same pixels on every machine; no idle time, so
 # that the output never blanks in the middle of a story.
@@ -53,7 +53,7 @@ class Weston:
     def x_window(self) -> str:
         """The window of the X11 back end, which shows the output (nested only)."""
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", X11_WINDOW_CLASS],
-                                capture_output=True, text=True, env=self.environment, timeout=SHOT_SECONDS)
+                                capture_output=True, text=True, env=self.environment, timeout=TOOL_SECONDS)
         return result.stdout.split()[0]
 
     def shot(self) -> RgbImage:
@@ -61,7 +61,7 @@ class Weston:
         for old in self.shots_directory.glob("*.png"):
             old.unlink()
         subprocess.run(["weston-screenshooter"], cwd=self.shots_directory, env=self.environment,
-                       capture_output=True, check=True, timeout=SHOT_SECONDS)
+                       capture_output=True, check=True, timeout=TOOL_SECONDS)
         return read_png(next(self.shots_directory.glob("*.png")))
 
     def _accepts_clients(self) -> bool:
