@@ -4,8 +4,10 @@
 
 Weston's X11 back end runs in the story's X server and gives the compositor
 a seat, so the stories' X input reaches the game as Wayland input and the X
-screen shows weston's output. A story's window is found on that screen by
-the window the game first paints on X11, pixel for pixel.
+screen shows weston's output. Every story first takes the window as the game
+paints it on X11; the game's window on Wayland is found by that frame's most
+telling row. One story runs weston headless instead and compares the whole
+frame with weston's own screenshot.
 """
 
 import argparse
@@ -39,6 +41,7 @@ class WaylandStories(PlayerStories):
         super().setUp()
         self.desktop = WestonDesktop(self.server)
         self.compositor: Weston | None = None
+        # Takes the picture the game's window is looked for in.
         self.look = None
         self.frame = self.x11_frame()
 

@@ -21,12 +21,15 @@ COMMON_OPTIONS = ("--use-pixman", "--idle-time=0", "--no-config")
 # The output fills the stories' X screen.
 OUTPUT_WIDTH, OUTPUT_HEIGHT = 1024, 768
 NESTED = ("--backend=x11-backend.so",)
-# --debug lets any client, weston-screenshooter among them, take screenshots.
 X11_WINDOW_CLASS = "Weston Compositor"
+# --debug lets any client, weston-screenshooter among them, take screenshots.
 HEADLESS = ("--backend=headless-backend.so", "--debug")
 
 
 class Weston:
+    """Weston with `backend`'s options, its socket and log in `directory`;
+    `environment` takes a client to it."""
+
     def __init__(self, directory: Path, environment: dict[str, str], backend: tuple[str, ...]):
         self.runtime_directory = directory / "weston-runtime"
         self.runtime_directory.mkdir(mode=0o700)
