@@ -20,6 +20,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "tests" / "e2e"))
+sys.path.insert(1, str(HERE.parent / "harness"))
 
 import layout  # noqa: E402
 from desktop import Desktop  # noqa: E402

@@ -27,7 +27,7 @@ hardening_packages=(clang libclang-rt-14-dev imagemagick)
 # How much of the loader the fuzzing corpus reaches (scripts/fuzz-coverage).
 coverage_packages=(llvm-14)
 # The benchmarks, and what bench/measure.py runs them under.
-bench_packages=(libbenchmark-dev xvfb xdotool strace python3 libx11-6)
+bench_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils strace python3 libx11-6)
 # The art painter, which writes the scalable icon with Qt's SVG module.
 art_packages=(qt6-svg-dev)
 # Building the Debian package (dpkg-shlibdeps reads the program with file),

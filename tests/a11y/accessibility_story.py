@@ -17,6 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.path.insert(1, str(HERE.parent / "e2e"))
+sys.path.insert(2, str(HERE.parent.parent / "harness"))
 
 import layout  # noqa: E402
 from accessibility_bus import AccessibilityBus  # noqa: E402

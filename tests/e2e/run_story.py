@@ -11,7 +11,9 @@ import sys
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(1, str(HERE.parent.parent / "harness"))
 
 from player_stories import PlayerStories  # noqa: E402
 from story import end_stories_on_sigterm, run_stories  # noqa: E402

@@ -19,7 +19,9 @@ import sys
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
+TESTS = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(TESTS / "e2e"))
+sys.path.insert(1, str(TESTS.parent / "harness"))
 
 import layout  # noqa: E402
 from deb_checks import package_path  # noqa: E402

@@ -1,7 +1,9 @@
-"""Reading pixels back from the X server, as any other client would."""
+"""Reading pixels back from the X server, as any other client would, and
+fast enough to poll: a screenshot through xwd takes a process."""
 
 import ctypes
 import ctypes.util
+import os
 
 ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
@@ -37,8 +39,11 @@ class XScreen:
     (the game's client area), as raw rows. A small rectangle takes about a
     tenth of a millisecond, so it can be polled."""
 
-    def __init__(self, display_name, origin=(0, 0)):
+    def __init__(self, environment: dict[str, str], origin: tuple[int, int] = (0, 0)):
         self.xlib = _xlib()
+        # Xlib finds the server's cookie through XAUTHORITY as it connects.
+        os.environ["XAUTHORITY"] = environment["XAUTHORITY"]
+        display_name = environment["DISPLAY"]
         self.display = self.xlib.XOpenDisplay(display_name.encode())
         if not self.display:
             raise RuntimeError("cannot open display " + display_name)

@@ -5,6 +5,7 @@ import subprocess
 
 from rect import Rect
 from screenshot import Screenshot
+from x_screen import XScreen
 from x_server import XServer
 
 TOOL_SECONDS = 30
@@ -28,10 +29,19 @@ class Desktop:
         it shows on a real screen."""
         return self._xwd("-id", window)
 
+    def live_screen(self, origin: tuple[int, int] = (0, 0)) -> XScreen:
+        """Rectangles of the screen read straight from the server, relative
+        to origin: fast enough to poll, where a shot takes a process."""
+        return XScreen(self.environment, origin)
+
     def visible_windows(self, pid: int) -> list[str]:
         # xdotool exits with 1 when nothing matches yet.
         result = self._xdotool("search", "--onlyvisible", "--pid", str(pid), check=False)
         return result.split()
+
+    def named_windows(self) -> list[str]:
+        """Every visible window with a name, whoever started it."""
+        return self._xdotool("search", "--onlyvisible", "--name", ".", check=False).split()
 
     def window_name(self, window: str) -> str:
         # A window may go between being found and being asked about.
@@ -57,8 +67,20 @@ class Desktop:
         # already there. The server keeps the motion ahead of the click.
         self._xdotool("mousemove", str(x), str(y), "click", button)
 
+    def start_click(self, x: int, y: int, button: str = LEFT_BUTTON) -> subprocess.Popen:
+        """A click that goes on while the caller watches the screen."""
+        return self._start_xdotool("mousemove", str(x), str(y), "click", button)
+
     def press(self, *keys: str) -> None:
         self._xdotool("key", "--clearmodifiers", *keys)
+
+    def key_down(self, key: str) -> None:
+        self._xdotool("keydown", key)
+
+    def start_key_up(self, key: str) -> subprocess.Popen:
+        """A key let go of while the caller watches: xdotool's own start-up
+        takes milliseconds."""
+        return self._start_xdotool("keyup", key)
 
     def _xwd(self, *window: str) -> Screenshot:
         dump = subprocess.run(["xwd", "-silent", *window], capture_output=True, check=True,
@@ -71,3 +93,6 @@ class Desktop:
         if check and result.returncode != 0:
             raise RuntimeError(f"xdotool {' '.join(arguments)} failed: {result.stderr.strip()}")
         return result.stdout
+
+    def _start_xdotool(self, *arguments: str) -> subprocess.Popen:
+        return subprocess.Popen(["xdotool", *arguments], env=self.environment, stdin=subprocess.DEVNULL)

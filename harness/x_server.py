@@ -1,4 +1,5 @@
-"""A private X server for one story: Xvfb on a display nobody else holds."""
+"""A private X server for one story or one measuring run: Xvfb on a display
+nobody else holds."""
 
 import os
 import secrets
@@ -24,10 +25,13 @@ STOP_SECONDS = 5
 
 
 class XServer:
-    """Starts Xvfb with a cookie of its own and ends it by its pid."""
+    """Starts Xvfb with a cookie of its own and ends it by its pid; given
+    `options`, Xvfb gets them after its own. Also a context manager that
+    starts and stops it."""
 
-    def __init__(self, directory: Path):
+    def __init__(self, directory: Path, options: tuple[str, ...] = ()):
         self.directory = directory
+        self.options = options
         self.authority = directory / "Xauthority"
         self.log_path = directory / "Xvfb.log"
         self.process: subprocess.Popen | None = None
@@ -52,6 +56,13 @@ class XServer:
                 return
         raise RuntimeError(f"no free X display from :{first}; last Xvfb log:\n{self._log()}")
 
+    def __enter__(self) -> "XServer":
+        self.start()
+        return self
+
+    def __exit__(self, *_exception) -> None:
+        self.stop()
+
     def stop(self) -> None:
         if self.process is None:
             return
@@ -74,7 +85,7 @@ class XServer:
         with open(self.log_path, "wb") as log:
             process = subprocess.Popen(
                 ["Xvfb", f":{number}", "-screen", "0", SCREEN_GEOMETRY, "-auth", str(self.authority),
-                 "-nolisten", "tcp", "-noreset"],
+                 "-nolisten", "tcp", "-noreset", *self.options],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, preexec_fn=dies_with_parent)
         self.process, self.number = process, number
         deadline = time.monotonic() + START_SECONDS
