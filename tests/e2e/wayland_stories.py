@@ -15,7 +15,9 @@ import sys
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(1, str(HERE.parent.parent / "harness"))
 
 from face import FACES  # noqa: E402
 from game_program import GameProgram  # noqa: E402
