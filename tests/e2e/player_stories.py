@@ -107,7 +107,20 @@ class PlayerStories(Story):
         self.start_game()
         scene = self.screen.shot()
         self.screen.click(START)
-        self.hit_a_face(scene)
+        for attempt in range(1, HIT_ATTEMPTS + 1):
+            slot, face, shot = self.wait_for_ordinary_face()
+            self.assert_border_shows_scene(slot, shot, scene)
+            self.screen.click(layout.SLOTS[slot][0])
+            wait_for(lambda: self.screen.slot(slot, self.screen.shot()), TICK_SECONDS,
+                     f"{face} in {slot} to vanish", lambda seen: seen != face)
+            if self.hit_scored():
+                break
+            # Nothing scored, so the next spawn tick hid the face before the
+            # click came.
+            print(f"attempt {attempt}: {face} in {slot} went before the click", file=sys.stderr)
+        else:
+            self.fail(f"no hit scored in {HIT_ATTEMPTS} attempts")
+
         self.screen.click(STOP)
         wait_for(lambda: self.screen.line(layout.RECORD), TICK_SECONDS, "the record",
                  lambda record: record == f"Рекорд: {HIT_POINTS}")
@@ -218,24 +231,6 @@ class PlayerStories(Story):
         self.assertEqual((client.width, client.height), layout.CLIENT_SIZE)
 
     # Steps of the stories
-
-    def hit_a_face(self, scene: Screenshot):
-        """Clicks the ordinary faces of a running round until one scores."""
-        for attempt in range(1, HIT_ATTEMPTS + 1):
-            slot, face, shot = self.wait_for_ordinary_face()
-            self.assert_border_shows_scene(slot, shot, scene)
-            self.click(layout.SLOTS[slot][0])
-            wait_for(lambda: self.screen.slot(slot, self.screen.shot()), TICK_SECONDS,
-                     f"{face} in {slot} to vanish", lambda seen: seen != face)
-            if self.hit_scored():
-                return
-            # Nothing scored, so the next spawn tick hid the face before the
-            # click came.
-            print(f"attempt {attempt}: {face} in {slot} went before the click", file=sys.stderr)
-        self.fail(f"no hit scored in {HIT_ATTEMPTS} attempts")
-
-    def click(self, area: Rect):
-        self.screen.click(area)
 
     def start_window_manager(self):
         self.window_manager = WindowManager(self.desktop.environment, self.directory)
