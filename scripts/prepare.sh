@@ -1,11 +1,13 @@
 # Shared by ./play and ./check: install what is missing, then configure and
 # build. Sourced, not run.
 
-# Packages the game needs to build and run.
+# Packages the game needs to build and run; qt6-wayland lets it run as a
+# native client of a Wayland desktop rather than through XWayland.
 play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev zlib1g-dev
     fonts-liberation2 fonts-roboto-unhinted
+    qt6-wayland
 )
 
 # What the tests need on top.
@@ -14,8 +16,9 @@ check_packages=(
 )
 # The end-to-end tests: a real X server, real input, the screen read back.
 # openbox and wmctrl: the stories that need a window manager's frame and close requests.
+# weston (with weston-screenshooter) and qt6-wayland: the stories on Wayland.
 e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
-    openbox wmctrl)
+    openbox wmctrl weston qt6-wayland)
 # The accessibility story: a session bus, the accessibility bus and its
 # registry, and a screen reader's Python bindings.
 a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)

@@ -36,11 +36,14 @@ class GameProgram:
         environment = dict(self.desktop.environment, QT_QPA_PLATFORM="xcb",
                            XDG_RUNTIME_DIR=str(self.runtime_directory), LC_ALL="C.UTF-8")
         environment.pop("LANGUAGE", None)
+        self.run(environment)
+        self.main_window = wait_for(self._titled_windows, APPEAR_SECONDS, "the game's window")[0]
+
+    def run(self, environment: dict[str, str]) -> None:
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([str(self.program), *self.arguments], cwd=self.directory, env=environment,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=dies_with_parent)
-        self.main_window = wait_for(self._titled_windows, APPEAR_SECONDS, "the game's window")[0]
 
     @property
     def pid(self) -> int:

@@ -256,7 +256,7 @@ class PlayerStories(Story):
 
     def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None,
                    arguments: tuple[str, ...] = ()):
-        self.game = GameProgram(self.program, self.desktop, home or self.directory, arguments)
+        self.game = self.make_game(home or self.directory, arguments)
         for face in FACES:
             if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)
@@ -266,6 +266,9 @@ class PlayerStories(Story):
         caption_area, caption = layout.CAPTIONS[0]
         wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
                  lambda seen: seen == caption)
+
+    def make_game(self, home: Path, arguments: tuple[str, ...]) -> GameProgram:
+        return GameProgram(self.program, self.desktop, home, arguments)
 
     def seconds(self) -> int | None:
         return self.screen.number(layout.SECONDS)

@@ -4,8 +4,8 @@
     deb_checks.py check BUILD VERSION    checks what was made
 
 The package holds what `cmake --install` lays out under /usr, depends on
-the libraries dpkg-shlibdeps finds and on the window's fonts, and lintian
-finds no error in it.
+the libraries dpkg-shlibdeps finds, on the window's fonts and on Qt's
+Wayland plugin, and lintian finds no error in it.
 """
 
 import argparse
@@ -19,7 +19,9 @@ from debian_package import DebianPackage, architecture
 
 MAX_BYTES = 2 * 1024 * 1024
 LINTIAN_SECONDS = 300
-FONTS = ("fonts-liberation2", "fonts-roboto-unhinted")
+# The window's fonts, and Qt's Wayland plugin, which the program loads
+# rather than links to.
+UNLINKED_DEPENDENCIES = ("fonts-liberation2", "fonts-roboto-unhinted", "qt6-wayland")
 # dpkg-shlibdeps names Qt's widgets for the program.
 QT_WIDGETS_PREFIX = "libqt6widgets6"
 
@@ -58,8 +60,8 @@ class PackageChecks(unittest.TestCase):
         description = self.package.field("Description").splitlines()
         self.assertGreater(len(description), 2, "a summary and a long description")
         depends = [alternative.split()[0] for alternative in self.package.field("Depends").split(", ")]
-        for font in FONTS:
-            self.assertIn(font, depends)
+        for package in UNLINKED_DEPENDENCIES:
+            self.assertIn(package, depends)
         self.assertTrue(any(name.startswith(QT_WIDGETS_PREFIX) for name in depends), depends)
 
     def test_small(self):

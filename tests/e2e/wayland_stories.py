@@ -1,0 +1,137 @@
+"""The player's stories with the game as a native Wayland client of weston.
+
+    wayland_stories.py PROGRAM FACE_WRITER STORY
+
+Weston's X11 back end runs in the story's X server and gives the compositor
+a seat, so the stories' X input reaches the game as Wayland input and the X
+screen shows weston's output. Every story first takes the window as the game
+paints it on X11; the game's window on Wayland is found by that frame's most
+telling row. One story runs weston headless instead and compares the whole
+frame with weston's own screenshot.
+"""
+
+import argparse
+import sys
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(1, str(HERE.parent.parent / "harness"))
+
+from face import FACES  # noqa: E402
+from game_program import GameProgram  # noqa: E402
+from player_stories import QUIT_SECONDS, PlayerStories  # noqa: E402
+from rgb_image import RgbImage  # noqa: E402
+from story import FAILURE_ARTEFACTS, end_stories_on_sigterm, run_stories  # noqa: E402
+from waiting import wait_for  # noqa: E402
+from wayland_game import WaylandGame  # noqa: E402
+from weston import HEADLESS, NESTED, Weston  # noqa: E402
+from weston_desktop import WestonDesktop  # noqa: E402
+
+# Each look is a screenshot of weston's, read from a PNG file.
+FRAME_SECONDS = 60
+
+
+class WaylandStories(PlayerStories):
+    """Tells PlayerStories' stories of a round, and its own, on Wayland; the
+    game writes nothing to its output in any of them."""
+
+    directory_prefix = "bramur-wayland-"
+
+    def setUp(self):
+        super().setUp()
+        self.desktop = WestonDesktop(self.server)
+        self.compositor: Weston | None = None
+        # Takes the picture the game's window is looked for in.
+        self.look = None
+        self.frame = self.x11_frame()
+
+    def tearDown(self):
+        self.assertEqual(self.game.log(), "", "the game's output")
+
+    # The stories told here alone
+
+    def test_close_box_ends_the_game(self):
+        self.start_game()
+        self.desktop.click(*self.close_box())
+        code = wait_for(self.game.exit_code, QUIT_SECONDS, "the game to end on its close box",
+                        lambda code: code is not None)
+        self.assertEqual(code, 0)
+
+    def test_headless_weston_shows_the_x11_frame(self):
+        self.start_weston(HEADLESS)
+        self.look = self.compositor.shot
+        self.game = self.make_game(self.directory, ())
+        for face in FACES:
+            face.write(self.face_writer, self.game.directory)
+        self.addCleanup(self.game.stop)
+        self.game.start()
+        wait_for(lambda: self.game.window_pixels().differing_pixels(self.frame),
+                 FRAME_SECONDS, "the window to show the X11 frame pixel for pixel", lambda differing: differing == 0)
+
+    # Steps of the stories
+
+    def x11_frame(self) -> RgbImage:
+        """The game's window as it first paints it on X11, settled."""
+        home = self.directory / "x11"
+        home.mkdir()
+        PlayerStories.start_game(self, home=home)
+        settled = self.settled_window()
+        self.game.stop()
+        return RgbImage.from_screenshot(settled.shot, settled.window)
+
+    def start_weston(self, backend: tuple[str, ...]):
+        self.compositor = Weston(self.directory, self.desktop.environment, backend)
+        self.addCleanup(self.compositor.stop)
+        self.compositor.start()
+
+    def start_game(self, leave_out=frozenset(), home=None, arguments=()):
+        """The game on weston nested in the X server."""
+        if self.compositor is None:
+            self.desktop.rest_pointer()
+            self.start_weston(NESTED)
+            self.look = lambda: RgbImage.from_screenshot(self.desktop.shot())
+        super().start_game(leave_out, home, arguments)
+        self.game.main_window = self.compositor.x_window()
+
+    def make_game(self, home: Path, arguments: tuple[str, ...]) -> GameProgram:
+        if self.compositor is None:
+            return super().make_game(home, arguments)
+        return WaylandGame(self.program, self.desktop, home, self.compositor, self.look, self.frame, arguments)
+
+    def close_box(self) -> tuple[int, int]:
+        """A point in the close box of the title bar that Qt draws above the
+        window: the crossing of its X, first thing met from the right in the
+        middle row of the bar."""
+        shot = RgbImage.from_screenshot(self.desktop.shot())
+        window = self.game.geometry()
+        edge = window.x + window.width
+        bar = shot.pixel(edge, window.y - 1)
+        height = next(rows for rows in range(1, window.y + 1) if shot.pixel(edge, window.y - rows) != bar) - 1
+        middle = window.y - 1 - height // 2
+        x = next(x for x in range(edge, window.x, -1) if shot.pixel(x, middle) != bar)
+        return x, middle
+
+    def _keep_artefacts(self):
+        super()._keep_artefacts()
+        # What the game's window was last looked for in.
+        look = getattr(getattr(self, "game", None), "last_look", None)
+        if look:
+            look.save_ppm(FAILURE_ARTEFACTS / f"{self._testMethodName.removeprefix('test_')}-wayland.ppm")
+
+
+def main() -> int:
+    end_stories_on_sigterm()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("program", type=Path)
+    parser.add_argument("face_writer", type=Path)
+    parser.add_argument("story")
+    arguments = parser.parse_args()
+    WaylandStories.program = arguments.program.resolve()
+    WaylandStories.face_writer = arguments.face_writer.resolve()
+    return run_stories(unittest.TestLoader().loadTestsFromName(f"test_{arguments.story}", WaylandStories))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
