@@ -26,8 +26,9 @@ STOP_SECONDS = 5
 class XServer:
     """Starts Xvfb with a cookie of its own and ends it by its pid."""
 
-    def __init__(self, directory: Path):
+    def __init__(self, directory: Path, screen_geometry: str = SCREEN_GEOMETRY):
         self.directory = directory
+        self.screen_geometry = screen_geometry
         self.authority = directory / "Xauthority"
         self.log_path = directory / "Xvfb.log"
         self.process: subprocess.Popen | None = None
@@ -73,7 +74,7 @@ class XServer:
     def _try_display(self, number: int) -> bool:
         with open(self.log_path, "wb") as log:
             process = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", SCREEN_GEOMETRY, "-auth", str(self.authority),
+                ["Xvfb", f":{number}", "-screen", "0", self.screen_geometry, "-auth", str(self.authority),
                  "-nolisten", "tcp", "-noreset"],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, preexec_fn=dies_with_parent)
         self.process, self.number = process, number
