@@ -15,12 +15,14 @@ from rect import Rect
 from screenshot import Colour, Screenshot
 from story import Story
 from waiting import wait_for
+from window_icon import icon_file_pixels, window_icons
 
 # Room for the window at 2x, where it opens: (15, 105) scaled.
 SCREEN_GEOMETRY = "2048x1536x24"
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 PLAIN_SCENE = ASSETS / "scene.jpg"
 SHARP_SCENE = ASSETS / "scene@2x.jpg"
+SHARP_WINDOW_ICON = ASSETS / "bramur@2x.ico"
 SHARP_RATIO = 2
 
 # The four ordinary faces come with a second image, twice as large, in a
@@ -108,6 +110,8 @@ class ScaleStories(Story):
         empty = self.settled_shot()
 
         self.assert_scene_is_sharp(empty)
+        if self.factor == SHARP_RATIO:
+            self.assert_window_icon_is_sharp()
         self.assert_faces_placed_and_cleared(empty, scale.face_side)
 
     # Steps of the stories
@@ -191,6 +195,14 @@ class ScaleStories(Story):
                 stretched = self.wall_of(self.picture(PLAIN_SCENE, size, scaling))
                 self.assertGreater(mean_difference(seen, stretched), MIN_MEAN_DIFFERENCE,
                                    f"the wall against {PLAIN_SCENE.name} {scaling} to {size[0]}x{size[1]}")
+
+    def assert_window_icon_is_sharp(self):
+        """The task bar gets the sight drawn at 64 by 64, not the plain one
+        enlarged."""
+        size, pixels = icon_file_pixels(SHARP_WINDOW_ICON)
+        icons = window_icons(self.desktop.environment, self.game.main_window)
+        self.assertIn(size, icons, "the sizes the window offers")
+        self.assertEqual(icons[size], pixels)
 
     def assert_faces_placed_and_cleared(self, empty: Screenshot, face_side: int):
         """Every ordinary slot shows the face image that fits, where the slot
