@@ -23,20 +23,27 @@ const QImage& plainScene()
     return decoded;
 }
 
+QImage sharpSceneDecoded()
+{
+    return decodedScene(QStringLiteral(":/scene@2x.jpg"), Pictures::sharpestRatio);
+}
+
 const QImage& sharpScene()
 {
-    static const QImage decoded = decodedScene(QStringLiteral(":/scene@2x.jpg"), Pictures::sharpestRatio);
+    static const QImage decoded = sharpSceneDecoded();
     return decoded;
 }
 
 // The sharp scene brought down to the screen's own pixels once, so that
-// every repaint copies pixels instead of filtering them again.
+// every repaint copies pixels instead of filtering them again; the sharp
+// one is not kept beside it.
 QImage reducedScene(qreal ratio)
 {
     static QImage reduced;
     if (reduced.isNull() || reduced.devicePixelRatio() != ratio) {
-        const QSize size = (sharpScene().deviceIndependentSize() * ratio).toSize();
-        reduced = sharpScene().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage sharp = sharpSceneDecoded();
+        const QSize size = (sharp.deviceIndependentSize() * ratio).toSize();
+        reduced = sharp.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         reduced.setDevicePixelRatio(ratio);
     }
     return reduced;
