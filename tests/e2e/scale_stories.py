@@ -149,7 +149,7 @@ class ScaleStories(Story):
         self.desktop.click(*self.on_screen(area).centre)
 
     def settled_shot(self) -> Screenshot:
-        """The window once two looks in a row agree."""
+        """The window once it is painted and two looks in a row agree."""
         client = self.on_screen(Rect(0, 0, *layout.CLIENT_SIZE))
         last = self.desktop.shot()
 
@@ -158,8 +158,9 @@ class ScaleStories(Story):
             shot = self.desktop.shot()
             agreed = all(shot.raw_row(y, client.x, client.width) == last.raw_row(y, client.x, client.width)
                          for y in range(client.y, client.y + client.height))
+            painted = len(set(shot.row(client.centre[1], client.x, client.width))) > 1
             last = shot
-            return shot if agreed else None
+            return shot if agreed and painted else None
         return wait_for(settled, START_SECONDS, "the window to settle")
 
     def picture(self, path: Path, size: tuple[int, int], scaling: str) -> Picture:
