@@ -20,7 +20,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QString::fromUtf8(bramur::windowTitle));
     // Ties the window to the installed desktop entry, for docks and Wayland.
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(bramur::Pictures::windowIcon())));
+    QIcon icon;
+    for (const QImage& drawing : bramur::Pictures::windowIcons(application.devicePixelRatio()))
+        icon.addPixmap(QPixmap::fromImage(drawing));
+    QApplication::setWindowIcon(icon);
 
     bramur::ErrorReport errorReport;
     bramur::TForm1 form(bramur::gameState, [&](const QString& message) { errorReport.report(message); });

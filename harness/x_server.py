@@ -29,9 +29,10 @@ class XServer:
     `options`, Xvfb gets them after its own. Also a context manager that
     starts and stops it."""
 
-    def __init__(self, directory: Path, options: tuple[str, ...] = ()):
+    def __init__(self, directory: Path, options: tuple[str, ...] = (), screen_geometry: str = SCREEN_GEOMETRY):
         self.directory = directory
         self.options = options
+        self.screen_geometry = screen_geometry
         self.authority = directory / "Xauthority"
         self.log_path = directory / "Xvfb.log"
         self.process: subprocess.Popen | None = None
@@ -84,7 +85,7 @@ class XServer:
     def _try_display(self, number: int) -> bool:
         with open(self.log_path, "wb") as log:
             process = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", SCREEN_GEOMETRY, "-auth", str(self.authority),
+                ["Xvfb", f":{number}", "-screen", "0", self.screen_geometry, "-auth", str(self.authority),
                  "-nolisten", "tcp", "-noreset", *self.options],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, preexec_fn=dies_with_parent)
         self.process, self.number = process, number

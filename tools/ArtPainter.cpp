@@ -60,6 +60,33 @@ constexpr QImage (*facePainters[])() = {&FacePainter::capFace, &FacePainter::pro
     &FacePainter::balaclavaFace, &FacePainter::stubblyFace, &girlAtFirst, &girlTurned};
 static_assert(std::size(facePainters) == faceTable.size());
 
+// The scene and the window icon are built into the program for screens of
+// one and of two device pixels to a pixel; a finer screen scales the finer.
+constexpr int sharpScales[] = {1, 2};
+
+// Qt's name for a picture at a higher device pixel ratio: "scene@2x.jpg".
+QString scaledName(const QString& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const QFileInfo info(name);
+    return QStringLiteral("%1@%2x.%3").arg(info.completeBaseName()).arg(scale).arg(info.suffix());
+}
+
+void writeScene(const QDir& dir, int scale)
+{
+    const QString name = scaledName(QStringLiteral("scene.jpg"), scale);
+    const QString path = dir.filePath(name);
+    QImageWriter writer(path, "jpeg");
+    // High enough that the dusk gradient and the brick texture survive.
+    writer.setQuality(92);
+    const QImage scene = ScenePainter::paint(scale);
+    if (!writer.write(scene))
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+    std::printf("%-12s %dx%d  %lld bytes\n", qPrintable(name), scene.width(), scene.height(),
+                qlonglong(QFileInfo(path).size()));
+}
+
 // The sizes of the hicolor theme's fixed-size icons.
 constexpr int desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 const QString desktopIconFolder = QStringLiteral("icons");
@@ -86,16 +113,10 @@ void paintAll(const QDir& dir)
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         throw std::runtime_error("cannot make " + dir.path().toStdString());
 
-    const QString scenePath = dir.filePath("scene.jpg");
-    QImageWriter writer(scenePath, "jpeg");
-    // High enough that the dusk gradient and the brick texture survive.
-    writer.setQuality(92);
-    if (!writer.write(ScenePainter::paint()))
-        throw std::runtime_error("cannot write " + scenePath.toStdString() + ": " + writer.errorString().toStdString());
-    std::printf("%-12s %dx%d  %lld bytes\n", "scene.jpg", ScenePainter::Width, ScenePainter::Height,
-                qlonglong(QFileInfo(scenePath).size()));
-
-    writeIcon(dir, "bramur.ico", SightPainter::paint());
+    for (const int scale : sharpScales)
+        writeScene(dir, scale);
+    for (const int scale : sharpScales)
+        writeIcon(dir, scaledName("bramur.ico", scale), SightPainter::paint(scale));
     for (std::size_t i = 0; i < faceTable.size(); ++i)
         writeIcon(dir, fileName(faceTable[i].name), facePainters[i]());
     writeDesktopIcons(dir);

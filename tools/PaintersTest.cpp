@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace bramur;
@@ -44,6 +45,32 @@ TEST(ScenePainter, PaintsTheSizeAndDensityTheGameLoads)
     EXPECT_EQ(scene().size(), QSize(800, 600));
     EXPECT_EQ(scene().dotsPerMeterX(), 2835);
     EXPECT_EQ(scene().dotsPerMeterY(), 2835);
+}
+
+// The scene for a screen of two device pixels to a pixel: the same street,
+// drawn at its size, so that the brick wall has detail of its own where a
+// doubled picture has blocks of one colour.
+TEST(ScenePainter, PaintsTheSameStreetAtTwiceTheSizeWithDetailOfItsOwn)
+{
+    const QImage sharp = ScenePainter::paint(2);
+    ASSERT_EQ(sharp.size(), QSize(1600, 1200));
+    EXPECT_EQ(sharp.dotsPerMeterX(), 2 * 2835);
+
+    const QImage reduced = sharp.scaled(scene().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect wall(346, 170, 46, 110);
+    long long difference = 0;
+    int detailed = 0, blocks = 0;
+    for (int y = wall.top(); y <= wall.bottom(); ++y) {
+        for (int x = wall.left(); x <= wall.right(); ++x) {
+            difference += std::abs(luma(reduced.pixel(x, y)) - luma(scene().pixel(x, y)));
+            const QRgb corner = sharp.pixel(2 * x, 2 * y);
+            detailed += corner != sharp.pixel(2 * x + 1, 2 * y) || corner != sharp.pixel(2 * x, 2 * y + 1)
+                || corner != sharp.pixel(2 * x + 1, 2 * y + 1);
+            ++blocks;
+        }
+    }
+    EXPECT_LT(double(difference) / blocks, 6.0) << "reduced, it is the plain scene";
+    EXPECT_GT(detailed, blocks / 2) << "blocks of the wall of more than one colour";
 }
 
 TEST(ScenePainter, EveryWindowTargetLooksOutOfADarkOpeningLargerThanItself)
@@ -142,6 +169,8 @@ Picture face(std::size_t row, QImage (*paint)(), qsizetype iconBytes)
     return {std::string(stem), paint, {file.width, file.height}, iconBytes};
 }
 
+QImage windowIcon() { return SightPainter::paint(); }
+QImage windowIconAtTwice() { return SightPainter::paint(2); }
 QImage girlAtFirst() { return FacePainter::girl(false); }
 QImage girlTurned() { return FacePainter::girl(true); }
 
@@ -171,7 +200,8 @@ TEST_P(PaintedPicture, HasACleanMaskAndTheIconSizeTheGameExpects)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, PaintedPicture,
-                         testing::Values(Picture{"bramur", SightPainter::paint, {32, 32}, 2238},
+                         testing::Values(Picture{"bramur", windowIcon, {32, 32}, 2238},
+                                         Picture{"bramur_at_2x", windowIconAtTwice, {64, 64}, 5694},
                                          face(0, FacePainter::capFace, 6286),
                                          face(1, FacePainter::profileFace, 6286),
                                          face(2, FacePainter::balaclavaFace, 6286),
@@ -206,6 +236,13 @@ void expectSight(const QImage& sight, int opaque)
 TEST(SightPainter, RingIsRedAboveAndBelowBlueAtTheSidesAndTheMiddleIsClear)
 {
     expectSight(SightPainter::paint(), 255);
+}
+
+TEST(SightPainter, TheWindowIconAtTwiceTheSizeIsTheSameSight)
+{
+    const QImage sharp = SightPainter::paint(2);
+    EXPECT_EQ(sharp.size(), QSize(64, 64));
+    expectSight(sharp, 255);
 }
 
 // The desktop's icon sizes, each drawn at its size with soft edges.

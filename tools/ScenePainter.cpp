@@ -180,7 +180,9 @@ constexpr QColor pool(255, 220, 150, 90), iron(44, 44, 52), bulb(255, 240, 190);
 
 } // namespace palette
 
-void paintSky(QImage& image)
+// The sky is worked out for each pixel of `image`, which covers the scene
+// `scale` times finer; a pixel is sampled at its centre.
+void paintSky(QImage& image, int scale)
 {
     // Painted pixel by pixel in floating point and dithered when rounded,
     // so the long soft gradients do not break into bands.
@@ -188,15 +190,18 @@ void paintSky(QImage& image)
     namespace colour = palette::sky;
     const std::array<std::pair<double, QColor>, 5> stops{
         {{0.0, colour::zenith}, {0.32, colour::high}, {0.58, colour::middle}, {0.8, colour::low}, {1.0, colour::horizon}}};
-    for (int y = 0; y < ScenePainter::Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto toScene = [scale](int pixel) { return (pixel + 0.5) / scale - 0.5; };
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const double y = toScene(row);
         const double t = std::clamp(y / 390.0, 0.0, 1.0);
         std::size_t i = 0;
         while (i + 2 < stops.size() && t > stops[i + 1].first)
             ++i;
         const double local = (t - stops[i].first) / (stops[i + 1].first - stops[i].first);
         const QColor sky = mix(stops[i].second, stops[i + 1].second, local);
-        for (int x = 0; x < ScenePainter::Width; ++x) {
+        for (int column = 0; column < image.width(); ++column) {
+            const double x = toScene(column);
             // Long flat clouds, thicker in the middle of the sky.
             auto density = [](double px, double py) {
                 const double n = Noise::fractal(px / 210.0, py / 46.0, 0xC10D, 5);
@@ -215,7 +220,7 @@ void paintSky(QImage& image)
                 b += (cloud.blueF() - b) * k;
             }
             auto channel = [&](double v) { return std::clamp(int(v * 255.0 + 0.5 + 0.75 * dither.triangle()), 0, 255); };
-            line[x] = qRgb(channel(r), channel(g), channel(b));
+            line[column] = qRgb(channel(r), channel(g), channel(b));
         }
     }
 }
@@ -1099,13 +1104,15 @@ const std::vector<ScenePainter::Slot>& ScenePainter::targets()
     return all;
 }
 
-QImage ScenePainter::paint()
+QImage ScenePainter::paint(int scale)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    paintSky(image);
+    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
+    paintSky(image, scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        if (scale != 1)
+            p.scale(scale, scale);
         paintDistance(p);
         paintCourtyard(p);
         paintStreet(p);
@@ -1114,9 +1121,9 @@ QImage ScenePainter::paint()
         paintLamp(p);
     }
     addGrain(image);
-    // 72 dots per inch.
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
+    // 72 dots per inch at the scene's own size.
+    image.setDotsPerMeterX(DotsPerMeter * scale);
+    image.setDotsPerMeterY(DotsPerMeter * scale);
     return image;
 }
 

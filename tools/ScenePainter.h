@@ -18,6 +18,7 @@ class ScenePainter {
 public:
     static constexpr int Width = 800;
     static constexpr int Height = 600;
+    static constexpr int DotsPerMeter = 2835;
 
     struct Slot {
         const char* name;
@@ -28,7 +29,9 @@ public:
     // Where the game shows its targets, in scene pixels.
     static const std::vector<Slot>& targets();
 
-    static QImage paint();
+    // The scene drawn `scale` pixels to each of its own: the same drawing
+    // at every scale, each drawn at its size.
+    static QImage paint(int scale = 1);
 };
 
 } // namespace bramur

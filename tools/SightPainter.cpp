@@ -99,9 +99,9 @@ QImage SightPainter::supersampled(int size)
     return painting;
 }
 
-QImage SightPainter::paint()
+QImage SightPainter::paint(int scale)
 {
-    return Cutout::fromSupersampled(supersampled(Size), Supersample, palette::ink);
+    return Cutout::fromSupersampled(supersampled(Size * scale), Supersample, palette::ink);
 }
 
 QImage SightPainter::paintAt(int size)

@@ -13,9 +13,9 @@ class SightPainter {
 public:
     static constexpr int Size = 32;
 
-    // The window icon. Full colour with a hard-edged alpha, ready for the
-    // quantiser.
-    static QImage paint();
+    // The window icon, `scale` pixels to each of its own. Full colour with
+    // a hard-edged alpha, ready for the quantiser.
+    static QImage paint(int scale = 1);
 
     // The desktop icon, drawn for `size` pixels a side: the cross hairs
     // fall on whole pixels, the edges keep their soft alpha.

@@ -84,6 +84,16 @@ const DirectoryEntry& closestEntry(const std::vector<DirectoryEntry>& entries, Q
     return *best;
 }
 
+// How many times finer `finer` draws the picture of `plain`: 1 unless it is
+// larger in the same proportions.
+qreal ratioBetween(QSize finer, QSize plain)
+{
+    const bool sameProportions = qint64(finer.width()) * plain.height() == qint64(finer.height()) * plain.width();
+    if (!sameProportions || finer.width() <= plain.width())
+        return 1;
+    return qreal(finer.width()) / plain.width();
+}
+
 bool isPng(QByteArrayView data)
 {
     static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
@@ -252,7 +262,7 @@ QImage IconReader::decodeImage(QByteArrayView data, QSize expected)
     return isPng(data) ? decodePng(data, expected) : decodeBitmap(data, expected);
 }
 
-QImage IconReader::read(QIODevice& file, QSize wanted)
+QImage IconReader::read(QIODevice& file, QSize wanted, qreal devicePixelRatio)
 {
     const qint64 fileSize = file.size();
     const QByteArray header = readExactly(file, headerSize);
@@ -278,13 +288,16 @@ QImage IconReader::read(QIODevice& file, QSize wanted)
         entries.push_back(entry);
     }
 
-    const DirectoryEntry& chosen = closestEntry(entries, wanted);
+    const DirectoryEntry& plain = closestEntry(entries, wanted);
+    const DirectoryEntry& chosen = closestEntry(entries, (QSizeF(wanted) * devicePixelRatio).toSize());
     if (chosen.bytes > maxImageBytes)
         invalidIcon();
     if (!file.seek(chosen.offset))
         streamReadError();
     const QByteArray data = readExactly(file, chosen.bytes);
-    return decodeImage(data, chosen.size);
+    QImage image = decodeImage(data, chosen.size);
+    image.setDevicePixelRatio(ratioBetween(chosen.size, plain.size));
+    return image;
 }
 
 } // namespace bramur

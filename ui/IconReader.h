@@ -20,7 +20,12 @@ public:
 
     // From a file with several images, the one closest to `wanted` in size
     // (then the deepest colour, then the first) is read.
-    static QImage read(QIODevice& file, QSize wanted);
+    //
+    // On a screen of `devicePixelRatio`, the one closest to `wanted` in
+    // device pixels is read instead; when it is the one read at a ratio of
+    // 1 drawn finer (larger, in the same proportions), its device pixel
+    // ratio says how much finer, so that it takes the place of that one.
+    static QImage read(QIODevice& file, QSize wanted, qreal devicePixelRatio = 1);
 
     // One image's data as stored in an icon: a bitmap without its file
     // header, or a PNG stream. `expected` is the size its directory entry

@@ -78,7 +78,7 @@ int openForReading(const QString& fileName)
 
 } // namespace
 
-QImage PictureFile::load(const QString& fileName, QSize slotSize)
+QImage PictureFile::load(const QString& fileName, QSize slotSize, qreal devicePixelRatio)
 {
     const QString extension = extensionOf(fileName);
     if (!isIconExtension(extension))
@@ -90,7 +90,7 @@ QImage PictureFile::load(const QString& fileName, QSize slotSize)
         ::close(descriptor);
         throw cannotOpen(fileName, file.errorString());
     }
-    return IconReader::read(file, slotSize);
+    return IconReader::read(file, slotSize, devicePixelRatio);
 }
 
 } // namespace bramur

@@ -11,10 +11,11 @@ namespace bramur {
 // working directory), read whole and closed again. Only a plain file is
 // read; a folder, a named pipe or a device under the name is refused. A
 // failed open names the system's own reason. Throws Error with the message
-// the player sees; nothing is cached.
+// the player sees; nothing is cached. Of a file with several images, the
+// one that best fits the slot's size in device pixels is taken (IconReader).
 class PictureFile {
 public:
-    static QImage load(const QString& fileName, QSize slotSize);
+    static QImage load(const QString& fileName, QSize slotSize, qreal devicePixelRatio = 1);
 };
 
 } // namespace bramur

@@ -6,20 +6,79 @@
 
 namespace bramur {
 
-const QImage& Pictures::scene()
+namespace {
+
+constexpr QSize iconSize(32, 32);
+
+QImage decodedScene(const QString& resource, qreal ratio)
 {
-    static const QImage decoded = QImage(QStringLiteral(":/scene.jpg")).convertToFormat(QImage::Format_RGB32);
+    QImage image = QImage(resource).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+const QImage& plainScene()
+{
+    static const QImage decoded = decodedScene(QStringLiteral(":/scene.jpg"), 1);
     return decoded;
+}
+
+QImage sharpSceneDecoded()
+{
+    return decodedScene(QStringLiteral(":/scene@2x.jpg"), Pictures::sharpestRatio);
+}
+
+const QImage& sharpScene()
+{
+    static const QImage decoded = sharpSceneDecoded();
+    return decoded;
+}
+
+// The sharp scene brought down to the screen's own pixels once, so that
+// every repaint copies pixels instead of filtering them again; the sharp
+// one is not kept beside it.
+QImage reducedScene(qreal ratio)
+{
+    static QImage reduced;
+    if (reduced.isNull() || reduced.devicePixelRatio() != ratio) {
+        const QImage sharp = sharpSceneDecoded();
+        const QSize size = (sharp.deviceIndependentSize() * ratio).toSize();
+        reduced = sharp.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reduced.setDevicePixelRatio(ratio);
+    }
+    return reduced;
+}
+
+QImage readIcon(const QString& resource, QSize size)
+{
+    QFile file(resource);
+    file.open(QIODevice::ReadOnly);
+    return IconReader::read(file, size);
+}
+
+} // namespace
+
+QImage Pictures::scene(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1)
+        return plainScene();
+    if (devicePixelRatio >= sharpestRatio)
+        return sharpScene();
+    return reducedScene(devicePixelRatio);
 }
 
 const QImage& Pictures::windowIcon()
 {
-    static const QImage decoded = [] {
-        QFile file(QStringLiteral(":/bramur.ico"));
-        file.open(QIODevice::ReadOnly);
-        return IconReader::read(file, QSize(32, 32));
-    }();
+    static const QImage decoded = readIcon(QStringLiteral(":/bramur.ico"), iconSize);
     return decoded;
+}
+
+QList<QImage> Pictures::windowIcons(qreal devicePixelRatio)
+{
+    QList<QImage> icons{windowIcon()};
+    if (devicePixelRatio > 1)
+        icons.append(readIcon(QStringLiteral(":/bramur@2x.ico"), iconSize * sharpestRatio));
+    return icons;
 }
 
 } // namespace bramur

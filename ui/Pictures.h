@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 
 namespace bramur {
 
 // The pictures built into the program, each decoded once on first use.
+// The scene and the window icon are painted for one and for two device
+// pixels to a pixel; a ratio in between takes the finer one, reduced.
 class Pictures {
 public:
-    static const QImage& scene();
+    static constexpr int sharpestRatio = 2;
+
+    // The scene with its device pixel ratio set, for a screen of
+    // `devicePixelRatio` device pixels to a pixel.
+    static QImage scene(qreal devicePixelRatio = 1);
     static const QImage& windowIcon();
+    // The window icon's drawings up to `devicePixelRatio`, the plain one
+    // first.
+    static QList<QImage> windowIcons(qreal devicePixelRatio);
 };
 
 } // namespace bramur

@@ -83,7 +83,7 @@ void TForm1::buildControls()
         controls[static_cast<std::size_t>(row.control)] = control;
     }
 
-    image(Control::Image1)->setPicture(Pictures::scene());
+    image(Control::Image1)->setPicture(&Pictures::scene);
     image(Control::Image1)->setAccessibleName(PictureNames::scene());
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
@@ -161,7 +161,8 @@ void TForm1::setCaption(Control control, std::string_view text)
 void TForm1::loadPicture(Control slot, std::string_view fileName)
 {
     TImage* target = image(slot);
-    target->setPicture(PictureFile::load(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size()));
+    target->setPicture(PictureFile::load(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size(),
+                                         target->devicePixelRatioF()));
     target->setAccessibleName(PictureNames::of(slot, fileName));
 }
 

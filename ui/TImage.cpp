@@ -14,9 +14,22 @@ TImage::TImage(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QImage TImage::picture() const
+{
+    return pictureAtRatio ? pictureAtRatio(devicePixelRatioF()) : image;
+}
+
 void TImage::setPicture(QImage picture)
 {
     image = std::move(picture);
+    pictureAtRatio = nullptr;
+    update();
+}
+
+void TImage::setPicture(PictureAtRatio source)
+{
+    pictureAtRatio = source;
+    image = picture();
     update();
 }
 
@@ -24,14 +37,24 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     if (image.isNull())
         return;
-    // Clipped to a region of several rectangles, Qt draws the picture span
-    // by span and hands tall regions to a thread pool; a spawn tick's two
-    // slots cost more that way than copying each rectangle on its own.
+    const qreal ratio = devicePixelRatioF();
+    const QImage shown = picture();
     QPainter painter(this);
-    for (const QRect& dirty : event->region()) {
-        painter.setClipRect(dirty);
-        painter.drawImage(dirty.topLeft(), image, dirty);
+    if (ratio == 1 && shown.devicePixelRatio() == 1) {
+        // Clipped to a region of several rectangles, Qt draws the picture
+        // span by span and hands tall regions to a thread pool; a spawn
+        // tick's two slots cost more that way than copying each rectangle
+        // on its own.
+        for (const QRect& dirty : event->region()) {
+            painter.setClipRect(dirty);
+            painter.drawImage(dirty.topLeft(), shown, dirty);
+        }
+        return;
     }
+    // Drawn whole, within the device pixels being repainted: a pixel comes
+    // out the same whichever part of the picture is repainted around it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, shown.devicePixelRatio() != ratio);
+    painter.drawImage(QPointF(0, 0), shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

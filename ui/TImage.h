@@ -6,7 +6,9 @@
 namespace bramur {
 
 // A picture drawn at its own size from the top-left corner, clipped to the
-// control and through its transparency, so what lies beneath shows.
+// control and through its transparency, so what lies beneath shows. Its
+// size is in the window's pixels: a picture whose device pixel ratio is
+// not the screen's is scaled smoothly to it.
 //
 // A click is the left button pressed on the control and released inside
 // it, anywhere in the rectangle, transparent parts included. The second
@@ -17,8 +19,13 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return image; }
+    // A picture painted for several device pixel ratios: asked, whenever
+    // the control is drawn, for the one that fits the screen.
+    using PictureAtRatio = QImage (*)(qreal devicePixelRatio);
+
+    QImage picture() const;
     void setPicture(QImage picture);
+    void setPicture(PictureAtRatio source);
 
 signals:
     void clicked();
@@ -32,6 +39,7 @@ protected:
 
 private:
     QImage image;
+    PictureAtRatio pictureAtRatio = nullptr;
     bool leftPressed = false;
 };
 

@@ -35,9 +35,9 @@ class Story(unittest.TestCase):
         finally:
             shutil.rmtree(self.directory, ignore_errors=True)
 
-    def start_x_server(self) -> None:
+    def start_x_server(self, **options) -> None:
         """An X server of the story's own, ended with it, and `self.desktop` on it."""
-        self.server = XServer(self.directory)
+        self.server = XServer(self.directory, **options)
         self.addCleanup(self.server.stop)
         self.server.start()
         self.desktop = Desktop(self.server)

@@ -82,6 +82,23 @@ TEST(BuiltInPictures, SceneIsABaselineJpegOf800By600)
     EXPECT_FALSE(jpeg.contains(QByteArray("\xFF\xC2", 2))) << "not progressive";
 }
 
+// For a screen of two device pixels to a pixel, and any ratio above one.
+TEST(BuiltInPictures, SceneAndWindowIconComeAtTwiceTheSizeToo)
+{
+    const QImage sharp = Pictures::scene(2);
+    EXPECT_EQ(sharp.size(), QSize(1600, 1200));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2);
+    EXPECT_EQ(Pictures::scene(1).devicePixelRatio(), 1);
+
+    const QList<QImage> plain = Pictures::windowIcons(1);
+    ASSERT_EQ(plain.size(), 1) << "a screen of plain pixels is offered the plain icon alone";
+    const QList<QImage> both = Pictures::windowIcons(1.5);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].size(), QSize(32, 32));
+    EXPECT_EQ(both[1].size(), QSize(64, 64));
+    EXPECT_EQ(both[1].pixelColor(0, 0).alpha(), 0);
+}
+
 TEST(BuiltInPictures, WindowIconIsTheGunSight)
 {
     const QImage& icon = Pictures::windowIcon();

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace bramur::test {
 namespace {
@@ -362,12 +363,12 @@ INSTANTIATE_TEST_SUITE_P(Depths, IconVariant,
         Variant{"Png", 32, IconWriter::Encoding::Png}),
     [](const auto& info) { return std::string(info.param.name); });
 
-QImage readBytes(const QByteArray& bytes, QSize wanted)
+QImage readBytes(const QByteArray& bytes, QSize wanted, qreal devicePixelRatio = 1)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return IconReader::read(buffer, wanted);
+    return IconReader::read(buffer, wanted, devicePixelRatio);
 }
 
 TEST(IconReader, ThirtyTwoBitsWithoutAlphaTakeTheMask)
@@ -429,6 +430,48 @@ TEST(IconReader, TakesTheImageClosestToTheSlot)
     EXPECT_EQ(readBytes(bytes, {30, 30}).pixelColor(10, 10), QColor(Qt::blue));
     EXPECT_EQ(readBytes(bytes, {300, 300}).size(), QSize(256, 256)) << "a side of 0 stands for 256";
 }
+
+// A file of several images on a finer screen: the image nearest to the
+// slot in device pixels, standing in for the one taken at a ratio of 1 when
+// it draws that one finer.
+struct RatioCase {
+    const char* name;
+    std::vector<QSize> sizes;
+    QSize slot;
+    qreal devicePixelRatio;
+    QSize taken;
+    qreal takenRatio;
+};
+
+void PrintTo(const RatioCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ImageForTheRatio : public ::testing::TestWithParam<RatioCase> {};
+
+TEST_P(ImageForTheRatio, IsTheNearestInDevicePixels)
+{
+    const RatioCase& c = GetParam();
+    std::vector<IconWriter::Entry> entries;
+    for (const QSize& size : c.sizes)
+        entries.push_back({framedSquare(size, Qt::red, 2)});
+    const QImage image = readBytes(IconWriter::write(entries), c.slot, c.devicePixelRatio);
+    EXPECT_EQ(image.size(), c.taken);
+    EXPECT_EQ(image.devicePixelRatio(), c.takenRatio);
+}
+
+const QSize face(65, 65), figure(65, 100);
+INSTANTIATE_TEST_SUITE_P(Slots, ImageForTheRatio, ::testing::Values(
+    RatioCase{"PlainAtOne", {face, face * 2}, face, 1, face, 1},
+    RatioCase{"PlainEnlargedAtOneAndAQuarter", {face, face * 2}, face, 1.25, face, 1},
+    RatioCase{"SharpReducedAtOneAndAHalf", {face, face * 2}, face, 1.5, face * 2, 2},
+    RatioCase{"SharpPixelForPixelAtTwo", {face * 2, face}, face, 2, face * 2, 2},
+    RatioCase{"FigureSharpAtTwo", {figure, figure * 2}, figure, 2, figure * 2, 2},
+    RatioCase{"OneImageKeepsItsOwnSizeAtTwo", {{80, 80}}, face, 2, {80, 80}, 1},
+    RatioCase{"OtherProportionsDrawNothingFiner", {face, {130, 100}}, face, 2, {130, 100}, 1},
+    RatioCase{"LargerThanTheSlotAtOneStaysThePlainOne", {{32, 32}, {64, 64}}, face, 2, {64, 64}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using Drawing = FormFixture;
 
