@@ -3,9 +3,12 @@
 X server, and checks the results against the performance budgets.
 
     bench/measure.py [--build DIR] [--quick] [--save FILE]
+    bench/measure.py --punctuality [--build DIR] [--game FILE] [--quick]
 
 DIR is the build directory (default: build). It takes about five minutes;
---quick shortens every phase to see that the script works. How each figure
+--quick shortens every phase to see that the script works. --punctuality
+measures only how late the spawn clock ticks, beside Qt's plain timer
+(about two and a half minutes); --game measures another build of the game. How each figure
 is taken is told in the README, "Performance".
 """
 
@@ -22,6 +25,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from measuring import punctuality  # noqa: E402
 from measuring.process_meter import ProcessMeter  # noqa: E402
 from measuring.spawn_trace import SpawnTrace  # noqa: E402
 from measuring.virtual_display import VirtualDisplay  # noqa: E402
@@ -408,9 +412,14 @@ def main():
     parser.add_argument("--build", default=str(SOURCE / "build"), help="the build directory")
     parser.add_argument("--quick", action="store_true", help="short phases, to try the script")
     parser.add_argument("--save", metavar="FILE", help="also write every reading to FILE as JSON")
+    parser.add_argument("--punctuality", action="store_true", help="measure only the spawn clock's punctuality")
+    parser.add_argument("--game", metavar="FILE", help="the game to measure (default: DIR/bramur)")
     arguments = parser.parse_args()
     build = Path(arguments.build).resolve()
-    game = Program("game", build / "bramur")
+    game = Program("game", Path(arguments.game).resolve() if arguments.game else build / "bramur")
+    if arguments.punctuality:
+        measure_punctuality(game, build / "bench" / "plain_timer", arguments)
+        return
     bare = Program("bare window", build / "bench" / "bare_window")
     bench = build / "bench" / "bramur_bench"
     for needed in (game.path, bare.path, bench):
@@ -444,6 +453,23 @@ def main():
     print("Observers (X server, strace, this script) " +
           (f"ran {OBSERVER_BOOST} nice levels above the programs." if boosted else "ran at the programs' priority."))
     report(starts, halted, running, quiet_ticks, loaded_ticks, icon_us, idle, playing)
+
+
+def measure_punctuality(game, plain, arguments):
+    for needed in (game.path, plain):
+        if not needed.exists():
+            sys.exit(f"{needed} is missing: build the project first")
+    boosted = boost_observers()
+    with VirtualDisplay() as display:
+        results = punctuality.measure(display, game.path, plain, ASSETS, BusyLoad, subject_prefix,
+                                      ticks=8 if arguments.quick else punctuality.SPAWN_TICKS)
+    if arguments.save:
+        with open(arguments.save, "w") as saved:
+            json.dump({"observers_boosted": boosted, "punctuality": results}, saved, indent=1)
+    print(punctuality.report(results))
+    print()
+    for text, passed in punctuality.budgets(results):
+        print(f"{verdict(passed)}  {text}")
 
 
 def report(starts, halted, running, quiet_ticks, loaded_ticks, icon_us, idle, playing):

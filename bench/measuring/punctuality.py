@@ -1,0 +1,240 @@
+"""How late the spawn clock ticks, seen from outside: inotify on the faces'
+folder shows each tick's face file opened and closed. A tick's lateness is
+the gap from the close of one tick's face to the open of the next one's,
+less the interval the tick before set. Summed from tick 1 to tick 70 it is
+how late tick 70 comes, beyond the intervals and the loads.
+
+The game runs side by side with the plain Qt timer doing the same work
+(bench/PlainTimer.cpp), and with two variants of it that show the
+measurement tells a late clock from a slow load: one adds 2 ms to every
+interval it sets and must read about 2 ms a tick later, one works 20 ms
+with its file open and must read no later."""
+
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from .face_watch import FaceWatch
+
+SPAWN_TICKS = 70
+FIRST_INTERVAL_MS = 1200
+INTERVAL_STEP_MS = 10
+FLOOR_INTERVAL_MS = 500
+FACES = ("f1.ico", "f2.ico", "f5.ico", "f4.ico", "f3.ico", "f3b.ico")
+FIGURE_FACE = "f3.ico"
+# The countdown's second look of the figure, no spawn tick.
+COUNTDOWN_FACE = "f3b.ico"
+# Client coordinates of the start button and of the figure.
+START_SPOT = (245, 28)
+FIGURE_SPOT = (208, 386)
+# Programs start this far apart, so that their ticks do not meet.
+STAGGER_SECONDS = 0.3
+LOOK_SECONDS = 0.02
+LATE_VARIANT_MS = 2
+WORK_VARIANT_MS = 20
+
+# Goals, in ms: a spawn tick at the median, and tick 70 counted from tick 1.
+IDLE_TICK_MS = 0.5
+IDLE_TICK70_MS = 35
+
+
+def interval_after(tick):
+    """The interval tick number `tick` (from 1) leaves in force."""
+    return max(FLOOR_INTERVAL_MS, FIRST_INTERVAL_MS - INTERVAL_STEP_MS * tick)
+
+
+def lateness(loads):
+    """Each tick's lateness after the first, in ms."""
+    return [(loads[k].opened - loads[k - 1].closed) * 1000 - interval_after(k) for k in range(1, len(loads))]
+
+
+def load_average():
+    return "load {:.2f} {:.2f} {:.2f}".format(*os.getloadavg())
+
+
+class Subject:
+    """A program on its own copy of the faces, watched."""
+
+    def __init__(self, name, command, assets, is_game=False):
+        self.name = name
+        self.command = command
+        self.is_game = is_game
+        self.folder = tempfile.TemporaryDirectory(prefix="bramur-faces-")
+        for face in FACES:
+            shutil.copy(assets / face, self.folder.name)
+        self.watch = FaceWatch(self.folder.name)
+        self.process = None
+        self.window = None
+        self.hit_figures = 0
+
+    def launch(self, display, prefix):
+        self.process = subprocess.Popen([*prefix, *self.command], cwd=self.folder.name, env=display.environment(),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def spawn_loads(self):
+        return self.watch.finished_loads(leaving=(COUNTDOWN_FACE,))
+
+    def close(self):
+        if self.process:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.watch.close()
+        self.folder.cleanup()
+
+    def figures(self, ticks):
+        loads = self.spawn_loads()[:ticks]
+        late = lateness(loads)
+        result = {"ticks": len(loads), "late_ms": late, "load_ms_median": None}
+        if late:
+            result.update(median_ms=statistics.median(late), last_tick_ms=sum(late),
+                          load_ms_median=statistics.median(load.load_ms() for load in loads))
+        return result
+
+
+class GameDriver:
+    """Starts the round with a click on СТАРТ, as a player would (so the
+    pointer rests on the window), and hits the figure whenever her face is
+    loaded, or her countdown would end the round."""
+
+    def __init__(self, display, subject):
+        self.display = display
+        self.subject = subject
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", ".").split()[0]
+        self.figures_seen = 0
+        self.clicks = []
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.display.environment(), check=True,
+                              capture_output=True, text=True).stdout
+
+    def click(self, spot):
+        self.clicks.append(subprocess.Popen(
+            ["xdotool", "mousemove", "--window", self.window, *map(str, spot), "click", "1"],
+            env=self.display.environment()))
+
+    def start(self):
+        self.click(START_SPOT)
+
+    def look(self):
+        figures = sum(load.name == FIGURE_FACE for load in self.subject.spawn_loads())
+        if figures > self.figures_seen:
+            self.figures_seen = figures
+            self.click(FIGURE_SPOT)
+
+    def finish(self):
+        for click in self.clicks:
+            click.wait()
+
+
+def run_side_by_side(display, subjects, ticks, prefix):
+    """Runs the subjects at once until each has made `ticks` spawn ticks;
+    returns each one's figures and the machine's load meanwhile."""
+    before = load_average()
+    drivers = []
+    try:
+        for subject in subjects:
+            subject.launch(display, prefix)
+            if subject.is_game:
+                driver = GameDriver(display, subject)
+                time.sleep(1)
+                driver.start()
+                drivers.append(driver)
+            time.sleep(STAGGER_SECONDS)
+        wanted_ms = sum(interval_after(k) for k in range(ticks)) * 1.3
+        deadline = time.monotonic() + wanted_ms / 1000 + 10
+        while time.monotonic() < deadline and any(len(s.spawn_loads()) < ticks for s in subjects):
+            for driver in drivers:
+                driver.look()
+            time.sleep(LOOK_SECONDS)
+        for driver in drivers:
+            driver.finish()
+        results = {subject.name: subject.figures(ticks) for subject in subjects}
+    finally:
+        for subject in subjects:
+            subject.close()
+    return results, f"{before}, after {load_average()}"
+
+
+def measure(display, game, plain, assets, busy_load, prefix=(), ticks=SPAWN_TICKS):
+    """The game and the plain timer, idle (with the two variants) and with
+    both cores busy. `busy_load` makes a context that keeps them busy;
+    `prefix` goes before each program's command."""
+
+    def subjects(with_variants):
+        chosen = [Subject("game", [str(game)], assets, is_game=True), Subject("plain QTimer", [str(plain)], assets)]
+        if with_variants:
+            chosen += [Subject(f"plain +{LATE_VARIANT_MS} ms a set", [str(plain), f"--late-ms={LATE_VARIANT_MS}"], assets),
+                       Subject(f"plain, {WORK_VARIANT_MS} ms load", [str(plain), f"--work-ms={WORK_VARIANT_MS}"], assets)]
+        return chosen
+
+    idle, idle_load = run_side_by_side(display, subjects(True), ticks, prefix)
+    with busy_load():
+        busy, busy_load_seen = run_side_by_side(display, subjects(False), ticks, prefix)
+    return {"ticks": ticks, "idle": idle, "idle_load": idle_load, "busy": busy, "busy_load": busy_load_seen}
+
+
+def describe(name, figures):
+    if "median_ms" not in figures:
+        return f"    {name}: {figures['ticks']} ticks seen, too few to judge"
+    late = figures["late_ms"]
+    return (f"    {name}: {figures['median_ms']:+.2f} ms a tick at the median "
+            f"(10th to 90th percentile {percentile(late, 10):+.2f} to {percentile(late, 90):+.2f}), "
+            f"tick {figures['ticks']} {figures['last_tick_ms']:+.1f} ms counted from tick 1; "
+            f"face load {figures['load_ms_median']:.2f} ms at the median")
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, len(ordered) * share // 100)]
+
+
+def report(results):
+    lines = [f"Spawn clock punctuality, {results['ticks']} ticks (lateness beyond the interval set, "
+             "from one face's close to the next one's open):",
+             f"  machine otherwise idle ({results['idle_load']}):"]
+    lines += [describe(name, figures) for name, figures in results["idle"].items()]
+    lines.append(f"  both cores busy ({results['busy_load']}):")
+    lines += [describe(name, figures) for name, figures in results["busy"].items()]
+    return "\n".join(lines)
+
+
+def _median(results, phase, name):
+    return results[phase].get(name, {}).get("median_ms")
+
+
+def _last(results, phase, name):
+    return results[phase].get(name, {}).get("last_tick_ms")
+
+
+def budgets(results):
+    """(text, passed) for each goal, and for the measurement's own checks."""
+    ticks = results["ticks"]
+    idle_median, idle_last = _median(results, "idle", "game"), _last(results, "idle", "game")
+    busy_median, busy_last = _median(results, "busy", "game"), _last(results, "busy", "game")
+    plain_busy_median, plain_busy_last = _median(results, "busy", "plain QTimer"), _last(results, "busy", "plain QTimer")
+    plain = _median(results, "idle", "plain QTimer")
+    late = _median(results, "idle", f"plain +{LATE_VARIANT_MS} ms a set")
+    slow = _median(results, "idle", f"plain, {WORK_VARIANT_MS} ms load")
+    known = lambda *values: all(value is not None for value in values)  # noqa: E731
+    return [
+        (f"spawn ticks, idle: <= {IDLE_TICK_MS} ms late at the median",
+         known(idle_median) and idle_median <= IDLE_TICK_MS),
+        (f"spawn tick {ticks}, idle: <= {IDLE_TICK70_MS * (ticks - 1) / (SPAWN_TICKS - 1):.0f} ms late from tick 1",
+         known(idle_last) and idle_last <= IDLE_TICK70_MS * (ticks - 1) / (SPAWN_TICKS - 1)),
+        ("spawn ticks, both cores busy: no later than the plain QTimer at the median",
+         known(busy_median, plain_busy_median) and busy_median <= plain_busy_median),
+        (f"spawn tick {ticks}, both cores busy: no later than the plain QTimer's",
+         known(busy_last, plain_busy_last) and busy_last <= plain_busy_last),
+        (f"measurement: +{LATE_VARIANT_MS} ms a set reads {LATE_VARIANT_MS} ms (+-0.5) later than the plain QTimer",
+         known(plain, late) and abs(late - plain - LATE_VARIANT_MS) <= 0.5),
+        (f"measurement: a {WORK_VARIANT_MS} ms load reads no later than the plain QTimer (0.5 ms margin)",
+         known(plain, slow) and slow <= plain + 0.5),
+    ]
