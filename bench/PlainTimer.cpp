@@ -4,11 +4,15 @@
 // restarts the period. The measuring script watches the files' opens and
 // closes and runs this beside the game.
 //
-//     plain_timer [--late-ms N] [--work-ms N]
+//     plain_timer [--late-ms N] [--work-ms N] [--game-timer]
 //
 // --late-ms adds N ms to every interval it sets: a clock the measurement
 // must find late by N ms a tick. --work-ms works N ms with the file open:
 // a slow load, which the measurement must not count as lateness.
+// --game-timer ticks on the game's TTimer instead: how punctual the game's
+// clock is without the game around it.
+#include "TTimer.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -16,6 +20,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -45,18 +50,28 @@ int main(int argc, char* argv[])
                                   QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption work(QStringLiteral("work-ms"), QStringLiteral("Worked with the face file open."),
                                   QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({late, work});
+    const QCommandLineOption gameTimer(QStringLiteral("game-timer"), QStringLiteral("Tick on the game's TTimer."));
+    parser.addOptions({late, work, gameTimer});
     parser.process(application);
     const int lateMs = option(parser, late);
     const std::chrono::milliseconds workMs(option(parser, work));
 
     // Precise, as the game's timers were before they moved to the kernel:
     // the coarse kind may fire 5 % off.
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
+    QTimer qtTimer;
+    qtTimer.setTimerType(Qt::PreciseTimer);
+    bramur::TTimer ourTimer(firstInterval + lateMs);
+    const bool ours = parser.isSet(gameTimer);
+    const std::function<void(int)> setInterval = [&](int milliseconds) {
+        if (ours)
+            ourTimer.setInterval(std::uint32_t(milliseconds));
+        else
+            qtTimer.setInterval(milliseconds);
+    };
+
     int interval = firstInterval;
     std::size_t tick = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    const auto onTick = [&] {
         QFile face(QString::fromLatin1(faces[tick++ % faces.size()]));
         if (face.open(QIODevice::ReadOnly)) {
             face.readAll();
@@ -65,9 +80,14 @@ int main(int argc, char* argv[])
         }
         if (interval > floorInterval) {
             interval -= intervalStep;
-            timer.setInterval(interval + lateMs);
+            setInterval(interval + lateMs);
         }
-    });
-    timer.start(interval + lateMs);
+    };
+    QObject::connect(&qtTimer, &QTimer::timeout, onTick);
+    QObject::connect(&ourTimer, &bramur::TTimer::timeout, onTick);
+    if (ours)
+        ourTimer.setEnabled(true);
+    else
+        qtTimer.start(interval + lateMs);
     return application.exec();
 }

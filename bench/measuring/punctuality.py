@@ -5,10 +5,12 @@ less the interval the tick before set. Summed from tick 1 to tick 70 it is
 how late tick 70 comes, beyond the intervals and the loads.
 
 The game runs side by side with the plain Qt timer doing the same work
-(bench/PlainTimer.cpp), and with two variants of it that show the
-measurement tells a late clock from a slow load: one adds 2 ms to every
-interval it sets and must read about 2 ms a tick later, one works 20 ms
-with its file open and must read no later."""
+(bench/PlainTimer.cpp), with the same work on the game's own timer (the
+floor for the game's clock on this machine, the watching included), and
+with two variants of the plain one that show the measurement tells a late
+clock from a slow load: one adds 2 ms to every interval it sets and must
+read about 2 ms a tick later, one works 20 ms with its file open and must
+read no later."""
 
 import os
 import shutil
@@ -34,8 +36,16 @@ FIGURE_SPOT = (208, 386)
 # Programs start this far apart, so that their ticks do not meet.
 STAGGER_SECONDS = 0.3
 LOOK_SECONDS = 0.02
+# A tick this late was held up by something else on the machine.
+HITCH_MS = 10
 LATE_VARIANT_MS = 2
 WORK_VARIANT_MS = 20
+
+GAME = "game"
+PLAIN = "plain QTimer"
+PLAIN_ON_OURS = "plain on TTimer"
+LATE_PLAIN = f"plain +{LATE_VARIANT_MS} ms a set"
+SLOW_PLAIN = f"plain, {WORK_VARIANT_MS} ms load"
 
 # Goals, in ms: a spawn tick at the median, and tick 70 counted from tick 1.
 IDLE_TICK_MS = 0.5
@@ -68,8 +78,6 @@ class Subject:
             shutil.copy(assets / face, self.folder.name)
         self.watch = FaceWatch(self.folder.name)
         self.process = None
-        self.window = None
-        self.hit_figures = 0
 
     def launch(self, display, prefix):
         self.process = subprocess.Popen([*prefix, *self.command], cwd=self.folder.name, env=display.environment(),
@@ -169,10 +177,11 @@ def measure(display, game, plain, assets, busy_load, prefix=(), ticks=SPAWN_TICK
     `prefix` goes before each program's command."""
 
     def subjects(with_variants):
-        chosen = [Subject("game", [str(game)], assets, is_game=True), Subject("plain QTimer", [str(plain)], assets)]
+        chosen = [Subject(GAME, [str(game)], assets, is_game=True), Subject(PLAIN, [str(plain)], assets),
+                  Subject(PLAIN_ON_OURS, [str(plain), "--game-timer"], assets)]
         if with_variants:
-            chosen += [Subject(f"plain +{LATE_VARIANT_MS} ms a set", [str(plain), f"--late-ms={LATE_VARIANT_MS}"], assets),
-                       Subject(f"plain, {WORK_VARIANT_MS} ms load", [str(plain), f"--work-ms={WORK_VARIANT_MS}"], assets)]
+            chosen += [Subject(LATE_PLAIN, [str(plain), f"--late-ms={LATE_VARIANT_MS}"], assets),
+                       Subject(SLOW_PLAIN, [str(plain), f"--work-ms={WORK_VARIANT_MS}"], assets)]
         return chosen
 
     idle, idle_load = run_side_by_side(display, subjects(True), ticks, prefix)
@@ -187,7 +196,8 @@ def describe(name, figures):
     late = figures["late_ms"]
     return (f"    {name}: {figures['median_ms']:+.2f} ms a tick at the median "
             f"(10th to 90th percentile {percentile(late, 10):+.2f} to {percentile(late, 90):+.2f}), "
-            f"tick {figures['ticks']} {figures['last_tick_ms']:+.1f} ms counted from tick 1; "
+            f"tick {figures['ticks']} {figures['last_tick_ms']:+.1f} ms counted from tick 1 "
+            f"({sum(ms > HITCH_MS for ms in late)} ticks over {HITCH_MS} ms late); "
             f"face load {figures['load_ms_median']:.2f} ms at the median")
 
 
@@ -214,16 +224,19 @@ def _last(results, phase, name):
     return results[phase].get(name, {}).get("last_tick_ms")
 
 
+def known(*values):
+    return all(value is not None for value in values)
+
+
 def budgets(results):
     """(text, passed) for each goal, and for the measurement's own checks."""
     ticks = results["ticks"]
-    idle_median, idle_last = _median(results, "idle", "game"), _last(results, "idle", "game")
-    busy_median, busy_last = _median(results, "busy", "game"), _last(results, "busy", "game")
-    plain_busy_median, plain_busy_last = _median(results, "busy", "plain QTimer"), _last(results, "busy", "plain QTimer")
-    plain = _median(results, "idle", "plain QTimer")
-    late = _median(results, "idle", f"plain +{LATE_VARIANT_MS} ms a set")
-    slow = _median(results, "idle", f"plain, {WORK_VARIANT_MS} ms load")
-    known = lambda *values: all(value is not None for value in values)  # noqa: E731
+    idle_median, idle_last = _median(results, "idle", GAME), _last(results, "idle", GAME)
+    busy_median, busy_last = _median(results, "busy", GAME), _last(results, "busy", GAME)
+    plain_busy_median, plain_busy_last = _median(results, "busy", PLAIN), _last(results, "busy", PLAIN)
+    plain = _median(results, "idle", PLAIN)
+    late = _median(results, "idle", LATE_PLAIN)
+    slow = _median(results, "idle", SLOW_PLAIN)
     return [
         (f"spawn ticks, idle: <= {IDLE_TICK_MS} ms late at the median",
          known(idle_median) and idle_median <= IDLE_TICK_MS),
