@@ -64,7 +64,6 @@ public:
     }
 
 private:
-
     TTimer timer;
     int ticks = 0;
 };
