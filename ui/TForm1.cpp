@@ -15,6 +15,7 @@
 
 #include <QKeyEvent>
 
+#include <optional>
 #include <utility>
 
 namespace bramur {
@@ -114,16 +115,29 @@ void TForm1::connectEvent(Control control, const std::function<void()>& handle)
 
 void TForm1::dispatch(const std::function<void()>& handler)
 {
-    QString failure;
+    std::optional<QString> failure;
+    inHandler = true;
     try {
         handler();
-        return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {
         failure = QStringLiteral("Unknown error");
     }
-    reportError(failure);
+    inHandler = false;
+    applyVisibility();
+    if (failure)
+        reportError(*failure);
+}
+
+// Showing a control while the pointer is over the window makes Qt ask the X
+// server where the pointer is and wait for the answer. Done as the handler
+// returns, that wait no longer holds up the timer the handler sets after
+// it; nothing is painted or clicked in between, so nobody sees the order.
+void TForm1::applyVisibility()
+{
+    for (const auto& [control, visible] : std::exchange(visibilityChanges, {}))
+        widget(control)->setHidden(!visible);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -150,7 +164,10 @@ void TForm1::setTimerInterval(Control control, std::uint32_t milliseconds)
 
 void TForm1::setVisible(Control control, bool visible)
 {
-    widget(control)->setHidden(!visible);
+    if (inHandler)
+        visibilityChanges.emplace_back(control, visible);
+    else
+        widget(control)->setHidden(!visible);
 }
 
 void TForm1::setCaption(Control control, std::string_view text)

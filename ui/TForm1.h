@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace bramur {
 
@@ -76,12 +78,16 @@ private:
     void bindEvents();
     void connectEvent(Control control, const std::function<void()>& handle);
     void dispatch(const std::function<void()>& handler);
+    void applyVisibility();
 
     Game game;
     ErrorReporter reportError;
     RandomDraw draw;
     QWidget* client;
     std::array<QObject*, controlCount> controls{};
+    // Controls shown and hidden by the running handler, in order.
+    bool inHandler = false;
+    std::vector<std::pair<Control, bool>> visibilityChanges;
 };
 
 } // namespace bramur

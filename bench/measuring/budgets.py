@@ -14,9 +14,14 @@ class Budget:
     limit: float | str
     # The figure must stay under the limit rather than reach it at most.
     below: bool = False
+    # A limit given for a whole run, scaled by this figure for a shorter one.
+    scaled_by: str | None = None
+    # The run that takes the figure: the whole measurement, or --punctuality.
+    run: str = "full"
 
     def limit_in(self, figures: dict) -> float:
-        return figures[self.limit] if isinstance(self.limit, str) else self.limit
+        limit = figures[self.limit] if isinstance(self.limit, str) else self.limit
+        return limit * figures[self.scaled_by] if self.scaled_by else limit
 
     def met_by(self, figures: dict) -> bool:
         value, limit = figures[self.figure], self.limit_in(figures)
@@ -39,4 +44,21 @@ BUDGETS = (
     Budget("clock ticks, both cores loaded: <= {limit:g} ms off at the median", "loaded_clock_median_ms", 5),
     Budget("clock ticks, both cores loaded: <= {limit:g} ms off at worst", "loaded_clock_worst_ms", 16),
     Budget("icon load: <= {limit:g} us median", "icon_load_us", 50),
+    # The spawn clock beside a plain QTimer doing the same work (--punctuality).
+    Budget("spawn ticks, idle: <= {limit:g} ms late at the median", "idle_median_ms", 0.5, run="punctuality"),
+    Budget("spawn tick {ticks}, idle: <= {limit:.0f} ms late from tick 1", "idle_last_ms", 35,
+           scaled_by="tick_share", run="punctuality"),
+    Budget("spawn ticks, both cores busy: no later than the plain QTimer at the median", "busy_median_ms",
+           "plain_busy_median_ms", run="punctuality"),
+    Budget("spawn tick {ticks}, both cores busy: no later than the plain QTimer's", "busy_last_ms",
+           "plain_busy_last_ms", run="punctuality"),
+    # The measurement's own checks: it tells a late clock from a slow load.
+    Budget("measurement: +{late_variant_ms} ms a set reads {late_variant_ms} ms (+-{limit:g}) later than the plain QTimer",
+           "late_variant_error_ms", 0.5, run="punctuality"),
+    Budget("measurement: a {work_variant_ms} ms load reads no later than the plain QTimer ({limit:g} ms margin)",
+           "slow_variant_extra_ms", 0.5, run="punctuality"),
 )
+
+
+def budgets_of(run: str) -> tuple[Budget, ...]:
+    return tuple(budget for budget in BUDGETS if budget.run == run)

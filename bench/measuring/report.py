@@ -2,7 +2,7 @@
 
 import statistics
 
-from measuring.budgets import BUDGETS
+from measuring.budgets import budgets_of
 from measuring.observers import OBSERVER_BOOST
 from measuring.program import BARE_WINDOW, GAME
 
@@ -73,8 +73,7 @@ def report(readings, phases):
     tell_round(readings["running"], figures)
     tell_ticks(readings)
     print()
-    for budget in BUDGETS:
-        print(f"{verdict(budget.met_by(figures))}  {budget.describe(figures)}")
+    tell_budgets(budgets_of("full"), figures)
 
 
 def tell_start_up(starts, figures):
@@ -111,3 +110,8 @@ def tell_ticks(readings):
         print(heading + clock_summary(readings[key])[2])
         print("    " + spawn_summary(readings[key]))
     print(f"Icon load, 65x65 at 8 bpp, median of 10 (CPU time): {readings['icon_load_us']:.1f} us")
+
+
+def tell_budgets(budgets, figures):
+    for budget in budgets:
+        print(f"{verdict(budget.met_by(figures))}  {budget.describe(figures)}")

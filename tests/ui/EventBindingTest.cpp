@@ -72,5 +72,18 @@ TEST_F(EventBindings, AFailingHandlerIsReportedAndStopsAtItsStep)
     EXPECT_EQ(state.SpawnRoll, 3);
 }
 
+// The slots' showing and hiding is done as the handler returns; a failure
+// on the way keeps what came before it.
+TEST_F(EventBindings, ATickThatFailsStillHidesTheTargetOnShow)
+{
+    putOnShow(Control::Image3);
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("f5.ico"))));
+    draws = {2}; // roll 3: f5.ico into Image2
+    emit form->timer(Control::Timer1)->timeout();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(form->widget(Control::Image3)->isHidden());
+    EXPECT_TRUE(form->widget(Control::Image2)->isHidden());
+}
+
 } // namespace
 } // namespace bramur::test

@@ -81,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, OtherMouseButtonsOnAButton,
 
 using Clicks = FormFixture;
 
+// A tick that draws the slot on show hides it and shows it again: the
+// press held on the old face does not hit the new one.
+TEST_F(Clicks, PressHeldWhileATickRedrawsTheSlotIsNoHit)
+{
+    showForm();
+    putOnShow(Control::Image2);
+    const QPoint centre = form->widget(Control::Image2)->geometry().center();
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    draws = {1}; // roll 2: f2.ico into Image2
+    emit form->timer(Control::Timer1)->timeout();
+    ASSERT_FALSE(form->widget(Control::Image2)->isHidden());
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(state.Score, 0);
+}
+
 TEST_F(Clicks, PressInsideReleaseOutsideIsNoHit)
 {
     showForm();

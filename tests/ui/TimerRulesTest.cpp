@@ -3,6 +3,7 @@
 #include "FakeWindow.h"
 #include "TTimer.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ constexpr std::int64_t partOfPeriod = 100;
 constexpr std::int64_t freshPeriodAbove = period - partOfPeriod;
 
 // TTimer on Qt's event loop. Its timing is the wall clock's, so it is
-// watched through the QTimer it drives: whether that runs, with which
-// interval, and how long until it fires.
+// watched through what the kernel holds for it: whether a tick is due, with
+// which period, and how long until it comes.
 class QtTimer {
 public:
     static constexpr bool exactClock = false;
@@ -37,10 +38,9 @@ public:
     bool enabled() const { return timer.enabled(); }
     std::uint32_t interval() const { return timer.interval(); }
 
-    bool ticking() const { return qtTimer().isActive(); }
-    int periodInEffect() const { return qtTimer().interval(); }
-    std::int64_t untilNextTick() const { return qtTimer().remainingTime(); }
-    bool precise() const { return qtTimer().timerType() == Qt::PreciseTimer; }
+    bool ticking() const { return timer.ticking(); }
+    int periodInEffect() const { return int(timer.period()); }
+    std::int64_t untilNextTick() const { return timer.remainingTime(); }
 
     // Waits until a good part of the period has gone, so that a restart
     // shows as a jump back up of the time remaining.
@@ -54,9 +54,16 @@ public:
         return QTest::qWaitFor([&] { return ticks >= count; }, 5000);
     }
 
-private:
-    const QTimer& qtTimer() const { return *timer.findChild<QTimer*>(); }
+    // A tick falls due while the thread is busy elsewhere and takes no
+    // events; then whatever the loop still delivers.
+    void keepTheThreadBusyFor(std::int64_t milliseconds) { QTest::qSleep(int(milliseconds)); }
+    int ticksDelivered()
+    {
+        QCoreApplication::processEvents();
+        return ticks;
+    }
 
+private:
     TTimer timer;
     int ticks = 0;
 };
@@ -83,6 +90,12 @@ public:
     }
 
     void letPartOfThePeriodPass() { window.runFor(3 * partOfPeriod); }
+    void keepTheThreadBusyFor(std::int64_t milliseconds) { window.now += milliseconds; }
+    int ticksDelivered()
+    {
+        window.runUntil(window.now);
+        return int(ticks().size());
+    }
 
     bool ticksArrive(int count)
     {
@@ -128,10 +141,9 @@ TYPED_TEST(TimerRules, FirstTickOneFullIntervalAfterEnabling)
     EXPECT_TRUE(timer.ticking());
     EXPECT_EQ(timer.periodInEffect(), int(period));
     EXPECT_GT(timer.untilNextTick(), freshPeriodAbove);
-    // Qt's coarse kind of timer would let a one-second clock drift.
-    if constexpr (!TypeParam::exactClock) {
-        EXPECT_TRUE(timer.precise());
-    }
+    // Not a moment later either: a coarse timer would let a one-second
+    // clock drift.
+    EXPECT_LE(timer.untilNextTick(), std::int64_t(period));
     if constexpr (TypeParam::exactClock) {
         timer.runUntil(2250);
         EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{1250, 2250}));
@@ -177,6 +189,27 @@ TYPED_TEST(TimerRules, NewIntervalRestartsThePeriodFromNow)
         timer.runUntil(3 * partOfPeriod + 990);
         EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{3 * partOfPeriod + 990}));
     }
+}
+
+TYPED_TEST(TimerRules, NewIntervalForgetsATickThatFellDue)
+{
+    constexpr std::int64_t shortPeriod = 5;
+    TypeParam timer(shortPeriod);
+    timer.setEnabled(true);
+    timer.keepTheThreadBusyFor(4 * shortPeriod);
+    timer.setInterval(period);
+    EXPECT_EQ(timer.ticksDelivered(), 0);
+    EXPECT_GT(timer.untilNextTick(), freshPeriodAbove);
+}
+
+TYPED_TEST(TimerRules, DisablingForgetsATickThatFellDue)
+{
+    constexpr std::int64_t shortPeriod = 5;
+    TypeParam timer(shortPeriod);
+    timer.setEnabled(true);
+    timer.keepTheThreadBusyFor(4 * shortPeriod);
+    timer.setEnabled(false);
+    EXPECT_EQ(timer.ticksDelivered(), 0);
 }
 
 TYPED_TEST(TimerRules, SettingTheSameIntervalDoesNothing)

@@ -1,0 +1,93 @@
+// The floor for the spawn clock's punctuality: Qt's own timer doing the
+// spawn tick's work and nothing else. Each tick opens, reads and closes a
+// face file, then shortens the interval by 10 ms down to 500 ms, which
+// restarts the period. The measuring script watches the files' opens and
+// closes and runs this beside the game.
+//
+//     plain_timer [--late-ms N] [--work-ms N] [--game-timer]
+//
+// --late-ms adds N ms to every interval it sets: a clock the measurement
+// must find late by N ms a tick. --work-ms works N ms with the file open:
+// a slow load, which the measurement must not count as lateness.
+// --game-timer ticks on the game's TTimer instead: how punctual the game's
+// clock is without the game around it.
+#include "TTimer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <functional>
+
+namespace {
+
+constexpr int firstInterval = 1200;
+constexpr int intervalStep = 10;
+constexpr int floorInterval = 500;
+const std::array<const char*, 4> faces{"f1.ico", "f2.ico", "f5.ico", "f4.ico"};
+
+void workFor(std::chrono::milliseconds span)
+{
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) { }
+}
+
+int option(const QCommandLineParser& parser, const QCommandLineOption& which)
+{
+    return parser.value(which).toInt();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption late(QStringLiteral("late-ms"), QStringLiteral("Added to every interval set."),
+                                  QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption work(QStringLiteral("work-ms"), QStringLiteral("Worked with the face file open."),
+                                  QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption gameTimer(QStringLiteral("game-timer"), QStringLiteral("Tick on the game's TTimer."));
+    parser.addOptions({late, work, gameTimer});
+    parser.process(application);
+    const int lateMs = option(parser, late);
+    const std::chrono::milliseconds workMs(option(parser, work));
+
+    // Precise, as the game's timers were before they moved to the kernel:
+    // the coarse kind may fire 5 % off.
+    QTimer qtTimer;
+    qtTimer.setTimerType(Qt::PreciseTimer);
+    bramur::TTimer ourTimer(firstInterval + lateMs);
+    const bool ours = parser.isSet(gameTimer);
+    const std::function<void(int)> setInterval = [&](int milliseconds) {
+        if (ours)
+            ourTimer.setInterval(std::uint32_t(milliseconds));
+        else
+            qtTimer.setInterval(milliseconds);
+    };
+
+    int interval = firstInterval;
+    std::size_t tick = 0;
+    const auto onTick = [&] {
+        QFile face(QString::fromLatin1(faces[tick++ % faces.size()]));
+        if (face.open(QIODevice::ReadOnly)) {
+            face.readAll();
+            workFor(workMs);
+            face.close();
+        }
+        if (interval > floorInterval) {
+            interval -= intervalStep;
+            setInterval(interval + lateMs);
+        }
+    };
+    QObject::connect(&qtTimer, &QTimer::timeout, onTick);
+    QObject::connect(&ourTimer, &bramur::TTimer::timeout, onTick);
+    if (ours)
+        ourTimer.setEnabled(true);
+    else
+        qtTimer.start(interval + lateMs);
+    return application.exec();
+}
