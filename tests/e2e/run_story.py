@@ -6,9 +6,7 @@ PROGRAM is the built game, FACE_WRITER the helper that writes the stand-in
 faces, STORY the name of a test_ method in PlayerStories without "test_".
 """
 
-import argparse
 import sys
-import unittest
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -16,25 +14,11 @@ sys.path.insert(0, str(HERE))
 sys.path.insert(1, str(HERE.parent.parent / "harness"))
 
 from player_stories import PlayerStories  # noqa: E402
-from story import end_stories_on_sigterm, run_stories  # noqa: E402
+from story import tell_stories  # noqa: E402
 
 
 def main() -> int:
-    end_stories_on_sigterm()
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("program", type=Path)
-    parser.add_argument("face_writer", type=Path)
-    parser.add_argument("story", nargs="?")
-    arguments = parser.parse_args()
-    PlayerStories.program = arguments.program.resolve()
-    PlayerStories.face_writer = arguments.face_writer.resolve()
-
-    loader = unittest.TestLoader()
-    if arguments.story:
-        suite = loader.loadTestsFromName(f"test_{arguments.story}", PlayerStories)
-    else:
-        suite = loader.loadTestsFromTestCase(PlayerStories)
-    return run_stories(suite)
+    return tell_stories(PlayerStories, __doc__)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 own, the last screen and the logs kept when it fails, and an end by signal
 that still runs its cleanups."""
 
+import argparse
 import shutil
 import signal
 import sys
@@ -65,3 +66,21 @@ def end_stories_on_sigterm() -> None:
 
 def run_stories(suite: unittest.TestSuite) -> int:
     return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+
+
+def tell_stories(stories: type[unittest.TestCase], usage: str, helpers: tuple[str, ...] = ("face_writer",)) -> int:
+    """The command line of a story runner: PROGRAM, the path of each of the
+    helper programs named in `helpers`, and the story to tell (all of them
+    when none is named). Each path lands on `stories` under its name."""
+    end_stories_on_sigterm()
+    parser = argparse.ArgumentParser(description=usage, formatter_class=argparse.RawDescriptionHelpFormatter)
+    for name in ("program", *helpers):
+        parser.add_argument(name, type=Path)
+    parser.add_argument("story", nargs="?")
+    arguments = parser.parse_args()
+    for name in ("program", *helpers):
+        setattr(stories, name, getattr(arguments, name).resolve())
+    loader = unittest.TestLoader()
+    if arguments.story:
+        return run_stories(loader.loadTestsFromName(f"test_{arguments.story}", stories))
+    return run_stories(loader.loadTestsFromTestCase(stories))

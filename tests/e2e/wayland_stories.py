@@ -1,6 +1,6 @@
 """The player's stories with the game as a native Wayland client of weston.
 
-    wayland_stories.py PROGRAM FACE_WRITER STORY
+    wayland_stories.py PROGRAM FACE_WRITER [STORY]
 
 Weston's X11 back end runs in the story's X server and gives the compositor
 a seat, so the stories' X input reaches the game as Wayland input and the X
@@ -10,9 +10,7 @@ telling row. One story runs weston headless instead and compares the whole
 frame with weston's own screenshot.
 """
 
-import argparse
 import sys
-import unittest
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -23,7 +21,7 @@ from face import FACES  # noqa: E402
 from game_program import GameProgram  # noqa: E402
 from player_stories import QUIT_SECONDS, PlayerStories  # noqa: E402
 from rgb_image import RgbImage  # noqa: E402
-from story import FAILURE_ARTEFACTS, end_stories_on_sigterm, run_stories  # noqa: E402
+from story import FAILURE_ARTEFACTS, tell_stories  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from wayland_game import WaylandGame  # noqa: E402
 from weston import HEADLESS, NESTED, Weston  # noqa: E402
@@ -122,15 +120,7 @@ class WaylandStories(PlayerStories):
 
 
 def main() -> int:
-    end_stories_on_sigterm()
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("program", type=Path)
-    parser.add_argument("face_writer", type=Path)
-    parser.add_argument("story")
-    arguments = parser.parse_args()
-    WaylandStories.program = arguments.program.resolve()
-    WaylandStories.face_writer = arguments.face_writer.resolve()
-    return run_stories(unittest.TestLoader().loadTestsFromName(f"test_{arguments.story}", WaylandStories))
+    return tell_stories(WaylandStories, __doc__)
 
 
 if __name__ == "__main__":
