@@ -11,6 +11,8 @@
 // a slow load, which the measurement must not count as lateness.
 // --game-timer ticks on the game's TTimer instead: how punctual the game's
 // clock is without the game around it.
+#include "Game.h"
+#include "SpawnTable.h"
 #include "TTimer.h"
 
 #include <QApplication>
@@ -24,10 +26,10 @@
 
 namespace {
 
-constexpr int firstInterval = 1200;
-constexpr int intervalStep = 10;
-constexpr int floorInterval = 500;
-const std::array<const char*, 4> faces{"f1.ico", "f2.ico", "f5.ico", "f4.ico"};
+constexpr int firstInterval = bramur::Game::startSpawnInterval;
+constexpr int intervalStep = bramur::Game::spawnSpeedUp;
+constexpr int floorInterval = bramur::Game::fastestSpawnInterval;
+constexpr auto& faces = bramur::ordinaryFaces;
 
 void workFor(std::chrono::milliseconds span)
 {
@@ -72,7 +74,8 @@ int main(int argc, char* argv[])
     int interval = firstInterval;
     std::size_t tick = 0;
     const auto onTick = [&] {
-        QFile face(QString::fromLatin1(faces[tick++ % faces.size()]));
+        const std::string_view name = faces[tick++ % faces.size()];
+        QFile face(QString::fromLatin1(name.data(), qsizetype(name.size())));
         if (face.open(QIODevice::ReadOnly)) {
             face.readAll();
             workFor(workMs);

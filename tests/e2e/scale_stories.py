@@ -28,12 +28,8 @@ SHARP_RATIO = 2
 # The four ordinary faces come with a second image, twice as large, in a
 # colour of its own: which one the screen shows tells which image was taken.
 PLAIN_SIDE, SHARP_SIDE = 65, 130
-SHARP_COLOURS = {
-    "f1.ico": (255, 128, 0),
-    "f2.ico": (128, 128, 255),
-    "f5.ico": (255, 255, 128),
-    "f4.ico": (0, 128, 128),
-}
+SHARP_COLOURS = dict(zip(layout.FACTS["ordinary_faces"],
+                         ((255, 128, 0), (128, 128, 255), (255, 255, 128), (0, 128, 128)), strict=True))
 ORDINARY_FACES = [face for face in FACES if face.file in SHARP_COLOURS]
 
 

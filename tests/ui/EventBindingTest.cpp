@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "GameTexts.h"
+#include "SpawnTable.h"
 
 namespace bramur::test {
 namespace {
@@ -76,13 +77,15 @@ TEST_F(EventBindings, AFailingHandlerIsReportedAndStopsAtItsStep)
 // on the way keeps what came before it.
 TEST_F(EventBindings, ATickThatFailsStillHidesTheTargetOnShow)
 {
-    putOnShow(Control::Image3);
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("f5.ico"))));
-    draws = {2}; // roll 3: f5.ico into Image2
+    const SpawnRow& failing = spawnTable[2];
+    const Control onShow = failing.slot == Control::Image3 ? Control::Image4 : Control::Image3;
+    putOnShow(onShow);
+    ASSERT_TRUE(QFile::remove(path(QString::fromLatin1(failing.pictureFile.data(), qsizetype(failing.pictureFile.size())))));
+    draws = {2};
     emit form->timer(Control::Timer1)->timeout();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(form->widget(Control::Image3)->isHidden());
-    EXPECT_TRUE(form->widget(Control::Image2)->isHidden());
+    EXPECT_TRUE(form->widget(onShow)->isHidden());
+    EXPECT_TRUE(form->widget(failing.slot)->isHidden());
 }
 
 } // namespace
