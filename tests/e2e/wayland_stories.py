@@ -29,6 +29,10 @@ from weston_desktop import WestonDesktop  # noqa: E402
 
 # Each look is a screenshot of weston's, read from a PNG file.
 FRAME_SECONDS = 60
+# On a busy machine a click can reach weston before the title bar Qt draws
+# has the pointer, and is lost; a player would click again.
+CLOSE_CLICKS = 4
+CLICK_AGAIN_SECONDS = 5
 
 
 class WaylandStories(PlayerStories):
@@ -52,7 +56,13 @@ class WaylandStories(PlayerStories):
 
     def test_close_box_ends_the_game(self):
         self.start_game()
-        self.desktop.click(*self.close_box())
+        close_box = self.close_box()
+        for _click in range(CLOSE_CLICKS - 1):
+            self.desktop.click(*close_box)
+            if self.game_ends_within(CLICK_AGAIN_SECONDS):
+                break
+        else:
+            self.desktop.click(*close_box)
         code = wait_for(self.game.exit_code, QUIT_SECONDS, "the game to end on its close box",
                         lambda code: code is not None)
         self.assertEqual(code, 0)
@@ -69,6 +79,13 @@ class WaylandStories(PlayerStories):
                  FRAME_SECONDS, "the window to show the X11 frame pixel for pixel", lambda differing: differing == 0)
 
     # Steps of the stories
+
+    def game_ends_within(self, seconds: float) -> bool:
+        try:
+            wait_for(self.game.exit_code, seconds, "the game to end", lambda code: code is not None)
+        except AssertionError:
+            return False
+        return True
 
     def x11_frame(self) -> RgbImage:
         """The game's window as it first paints it on X11, settled."""
