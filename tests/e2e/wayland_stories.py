@@ -33,6 +33,14 @@ FRAME_SECONDS = 60
 # has the pointer, and is lost; a player would click again.
 CLOSE_CLICKS = 4
 CLICK_AGAIN_SECONDS = 5
+# Qt draws the title and the buttons of an active window's title bar in
+# black, of an inactive one's in grey (190 here); these rows above the
+# window hold them.
+ACTIVE_INK = 100
+TITLE_BAR_ROWS = 20
+# Clicked to make the window active: a corner of the street, which answers
+# no click.
+INERT_INSET = 10
 
 
 class WaylandStories(PlayerStories):
@@ -109,6 +117,23 @@ class WaylandStories(PlayerStories):
             self.look = lambda: RgbImage.from_screenshot(self.desktop.shot())
         super().start_game(leave_out, home, arguments)
         self.game.main_window = self.compositor.x_window()
+        if isinstance(self.game, WaylandGame):
+            self.activate()
+
+    def activate(self) -> None:
+        """On a busy machine weston can leave the new window inactive, and
+        keys then go nowhere; a player clicks into it first."""
+        window = self.game.geometry()
+        self.desktop.click(window.x + window.width - INERT_INSET, window.y + window.height - INERT_INSET)
+        wait_for(self.title_ink, FRAME_SECONDS, "the window to become active", lambda ink: ink < ACTIVE_INK)
+
+    def title_ink(self) -> int:
+        """The darkest pixel of the title bar's right half, where its
+        buttons and half its title are."""
+        shot = RgbImage.from_screenshot(self.desktop.shot())
+        window = self.game.geometry()
+        return min(max(shot.pixel(x, y)) for y in range(window.y - TITLE_BAR_ROWS, window.y)
+                   for x in range(window.x + window.width // 2, window.x + window.width))
 
     def make_game(self, home: Path, arguments: tuple[str, ...]) -> GameProgram:
         if self.compositor is None:
