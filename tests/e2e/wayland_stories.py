@@ -25,7 +25,7 @@ from story import FAILURE_ARTEFACTS, tell_stories  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from wayland_game import WaylandGame  # noqa: E402
 from weston import HEADLESS, NESTED, Weston  # noqa: E402
-from weston_desktop import WestonDesktop  # noqa: E402
+from weston_desktop import SCREEN_GEOMETRY, WestonDesktop  # noqa: E402
 
 # Each look is a screenshot of weston's, read from a PNG file.
 FRAME_SECONDS = 60
@@ -50,7 +50,7 @@ class WaylandStories(PlayerStories):
     directory_prefix = "bramur-wayland-"
 
     def setUp(self):
-        super().setUp()
+        self.start_x_server(screen_geometry=SCREEN_GEOMETRY)
         self.desktop = WestonDesktop(self.server)
         self.compositor: Weston | None = None
         # Takes the picture the game's window is looked for in.
@@ -114,6 +114,7 @@ class WaylandStories(PlayerStories):
         if self.compositor is None:
             self.desktop.rest_pointer()
             self.start_weston(NESTED)
+            self.desktop.focus(self.compositor.x_window())
             self.look = lambda: RgbImage.from_screenshot(self.desktop.shot())
         super().start_game(leave_out, home, arguments)
         self.game.main_window = self.compositor.x_window()

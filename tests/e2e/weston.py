@@ -18,7 +18,7 @@ SOCKET_NAME = "wayland-story"
 # The CPU renderer draws the same pixels on every machine; no idle time, so
 # that the output never blanks in the middle of a story.
 COMMON_OPTIONS = ("--use-pixman", "--idle-time=0", "--no-config")
-# The output fills the stories' X screen.
+# The output: the top of the X screen when nested.
 OUTPUT_WIDTH, OUTPUT_HEIGHT = 1024, 768
 NESTED = ("--backend=x11-backend.so",)
 X11_WINDOW_CLASS = "Weston Compositor"
