@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <chrono>
 
 #include <sys/timerfd.h>
@@ -16,6 +17,19 @@ namespace {
 
 using std::chrono::nanoseconds;
 using std::chrono::seconds;
+
+// The descriptor wakes the thread ahead of a tick by what its wake-ups
+// have lately taken (an average that gives each new one an eighth), and a
+// margin more; never by more than an eighth of the period.
+constexpr nanoseconds firstWakeDelay = std::chrono::microseconds(500);
+constexpr nanoseconds wakeMargin = std::chrono::microseconds(500);
+constexpr nanoseconds longestWakeDelay = std::chrono::milliseconds(2);
+constexpr int wakeDelayMemory = 8;
+constexpr int shortestSharePerWake = 8;
+// Then the tick sleeps again until this long before it is due, and waits
+// the rest awake: long enough to cover that short sleep's own lateness,
+// short enough to cost little.
+constexpr nanoseconds awakeSpan = std::chrono::microseconds(300);
 
 timespec asTimespec(nanoseconds span)
 {
@@ -41,6 +55,7 @@ TTimer::TTimer(std::uint32_t interval, QObject* parent)
     : QObject(parent)
     , descriptor(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
     , milliseconds(interval)
+    , wakeDelay(firstWakeDelay)
 {
     if (descriptor < 0)
         return;
@@ -75,64 +90,74 @@ void TTimer::restart()
 {
     // A timer with no interval never ticks.
     if (!isEnabled || milliseconds == 0) {
-        arm(0);
+        stop();
         return;
     }
     if (descriptor < 0) {
         isEnabled = false;
         throw Error("Not enough timers available");
     }
-    arm(milliseconds);
+    beat = std::chrono::milliseconds(milliseconds);
+    schedule(monotonicNow() + beat);
 }
 
-void TTimer::arm(std::uint32_t interval)
+void TTimer::schedule(nanoseconds due)
 {
-    if (descriptor < 0)
-        return;
-    const std::chrono::milliseconds period(interval);
+    nextTick = due;
+    wakeAt = due - std::min(wakeDelay + wakeMargin, beat / shortestSharePerWake);
+    // Setting the timer also forgets a wake-up that fell due and was not
+    // taken yet.
     itimerspec setting{};
-    // The first tick a whole period from now, then the kernel keeps the
-    // beat. Setting the timer also forgets a tick that fell due and was
-    // not taken yet.
-    if (interval != 0) {
-        setting.it_value = asTimespec(monotonicNow() + period);
-        setting.it_interval = asTimespec(period);
-    }
+    setting.it_value = asTimespec(wakeAt);
     timerfd_settime(descriptor, TFD_TIMER_ABSTIME, &setting, nullptr);
+}
+
+void TTimer::stop()
+{
+    nextTick = beat = nanoseconds::zero();
+    if (descriptor >= 0) {
+        const itimerspec disarmed{};
+        timerfd_settime(descriptor, TFD_TIMER_ABSTIME, &disarmed, nullptr);
+    }
 }
 
 void TTimer::expire()
 {
-    // Ticks missed while the thread was busy come as one, as Qt's do. Read
-    // first, so that the handler finds the descriptor quiet.
-    std::uint64_t expirations = 0;
-    if (read(descriptor, &expirations, sizeof expirations) != sizeof expirations)
+    // Read first, so that the handler finds the descriptor quiet.
+    std::uint64_t wakeUps = 0;
+    if (read(descriptor, &wakeUps, sizeof wakeUps) != sizeof wakeUps || !ticking())
         return; // restarted or stopped since the poll saw it due
+    const nanoseconds wakeLateness = std::clamp(monotonicNow() - wakeAt, nanoseconds::zero(), longestWakeDelay);
+    wakeDelay += (wakeLateness - wakeDelay) / wakeDelayMemory;
+    const nanoseconds due = nextTick;
+    if (due - monotonicNow() > awakeSpan) {
+        const timespec until = asTimespec(due - awakeSpan);
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+    }
+    // Awake to the end: yielding would let a busy machine keep the core
+    // past the tick.
+    while (monotonicNow() < due) { }
+    // Ticks missed while the thread was busy come as one, as Qt's do.
+    const auto missed = (monotonicNow() - due) / beat;
+    schedule(due + beat * (missed + 1));
     emit timeout();
 }
 
 bool TTimer::ticking() const
 {
-    return remainingTime() >= 0;
+    return nextTick != nanoseconds::zero();
 }
 
 std::int64_t TTimer::remainingTime() const
 {
-    itimerspec setting{};
-    if (descriptor < 0 || timerfd_gettime(descriptor, &setting) != 0)
+    if (!ticking())
         return -1;
-    const nanoseconds left = asDuration(setting.it_value);
-    if (left == nanoseconds::zero())
-        return -1;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+    return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - monotonicNow()).count());
 }
 
 std::uint32_t TTimer::period() const
 {
-    itimerspec setting{};
-    if (descriptor < 0 || timerfd_gettime(descriptor, &setting) != 0)
-        return 0;
-    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(asDuration(setting.it_interval)).count());
+    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(beat).count());
 }
 
 } // namespace bramur

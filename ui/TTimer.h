@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 
 class QSocketNotifier;
@@ -12,9 +13,15 @@ namespace bramur {
 // a new interval restarts the period, and setting a value it already has
 // does nothing.
 //
-// The kernel keeps the beat (a timerfd on the monotonic clock): Qt's own
-// timers wake through poll(), whose whole-millisecond timeout and timer
-// slack make every period a millisecond or more too long.
+// Each tick is due at a moment on the monotonic clock, a whole period after
+// the one before, so the beat never drifts. Qt's own timers wake through
+// poll(), whose whole-millisecond timeout and timer slack make every period
+// a millisecond or more too long; a timerfd has no slack. Waking the thread
+// from a long sleep and passing through the event loop still take about
+// half a millisecond, so the timerfd wakes it ahead of the tick, by what
+// its wake-ups have lately taken and a margin. The tick sleeps again until
+// just before it is due, a short sleep that ends soon, and waits out the
+// last moments awake.
 class TTimer : public QObject {
     Q_OBJECT
 
@@ -39,13 +46,22 @@ signals:
 
 private:
     void restart();
-    void arm(std::uint32_t interval);
+    void schedule(std::chrono::nanoseconds due);
+    void stop();
     void expire();
 
     int descriptor = -1;
     QSocketNotifier* notifier = nullptr;
     bool isEnabled = false;
     std::uint32_t milliseconds;
+    // The period in force and when its next tick is due; zero while no
+    // tick is.
+    std::chrono::nanoseconds beat{0};
+    std::chrono::nanoseconds nextTick{0};
+    // When the descriptor wakes the thread for that tick, and how late
+    // wake-ups have lately come.
+    std::chrono::nanoseconds wakeAt{0};
+    std::chrono::nanoseconds wakeDelay;
 };
 
 } // namespace bramur

@@ -4,10 +4,13 @@
 #include "TTimer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -264,6 +267,34 @@ TYPED_TEST(TimerRules, TicksWhileEnabled)
     if constexpr (TypeParam::exactClock) {
         EXPECT_EQ(timer.ticks(), (std::vector<std::int64_t>{5, 10, 15}));
     }
+}
+
+// The real timer wakes the thread ahead of each tick; the tick itself must
+// still wait for its moment. Only that bound is held: a busy machine makes
+// ticks late, never early.
+TEST(TTimerWakingAhead, NoTickComesBeforeItsMoment)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds interval(40);
+    constexpr std::size_t count = 5;
+    TTimer timer(std::uint32_t(interval.count()));
+    std::vector<Clock::time_point> ticks;
+    // The thread waits in the event loop, as the game's does; QTest's waits
+    // sleep between looks, and every tick would come late.
+    QEventLoop loop;
+    QObject::connect(&timer, &TTimer::timeout, [&] {
+        ticks.push_back(Clock::now());
+        if (ticks.size() == count)
+            loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+
+    const Clock::time_point enabled = Clock::now();
+    timer.setEnabled(true);
+    loop.exec();
+    ASSERT_EQ(ticks.size(), count);
+    for (std::size_t k = 0; k < count; ++k)
+        EXPECT_GE(ticks[k] - enabled, interval * (k + 1)) << "tick " << k + 1;
 }
 
 } // namespace
