@@ -94,6 +94,24 @@ void TForm1::buildControls()
     button(tabOrder.front())->setFocus();
 }
 
+template <typename Handler>
+void TForm1::dispatch(const Handler& handler)
+{
+    std::optional<QString> failure;
+    inHandler = true;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+    inHandler = false;
+    applyVisibility();
+    if (failure)
+        reportError(*failure);
+}
+
 void TForm1::bindEvents()
 {
     for (const EventBinding& binding : eventBindings)
@@ -111,23 +129,6 @@ void TForm1::connectEvent(Control control, const std::function<void()>& handle)
         connect(button, &TButton::clicked, this, handle);
     else if (auto* timer = qobject_cast<TTimer*>(source))
         connect(timer, &TTimer::timeout, this, handle);
-}
-
-void TForm1::dispatch(const std::function<void()>& handler)
-{
-    std::optional<QString> failure;
-    inHandler = true;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    } catch (...) {
-        failure = QStringLiteral("Unknown error");
-    }
-    inHandler = false;
-    applyVisibility();
-    if (failure)
-        reportError(*failure);
 }
 
 // Showing a control while the pointer is over the window makes Qt ask the X

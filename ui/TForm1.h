@@ -77,7 +77,9 @@ private:
     void buildControls();
     void bindEvents();
     void connectEvent(Control control, const std::function<void()>& handle);
-    void dispatch(const std::function<void()>& handler);
+    // Any callable: a std::function here would allocate at every event.
+    template <typename Handler>
+    void dispatch(const Handler& handler);
     void applyVisibility();
 
     Game game;
