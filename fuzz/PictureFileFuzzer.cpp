@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +16,9 @@ namespace {
 
 const QString pictureName = QStringLiteral("f1.ico");
 constexpr QSize slotSize{65, 65};
+// A file of several images shows another of them on a screen of twice the
+// density.
+constexpr std::array<qreal, 2> devicePixelRatios{1, 2};
 
 // Runs with the fuzzing folder as the working directory, and goes back
 // afterwards, so that corpus paths given on the command line still resolve.
@@ -53,9 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     file.close();
 
-    try {
-        bramur::PictureFile::load(pictureName, slotSize);
-    } catch (const bramur::Error&) {
+    for (const qreal ratio : devicePixelRatios) {
+        try {
+            bramur::PictureFile::load(pictureName, slotSize, ratio);
+        } catch (const bramur::Error&) {
+        }
     }
     return 0;
 }

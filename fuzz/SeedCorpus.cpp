@@ -67,6 +67,8 @@ std::vector<Seed> seeds()
             {{disc({16, 16}, 4), 4, Encoding::Bitmap}, {disc({32, 32}, 8), 8, Encoding::Bitmap},
                 {disc({64, 64}, 24), 24, Encoding::Bitmap}, {disc(face, 32), 32, Encoding::Bitmap},
                 {disc({256, 256}, 32), 32, Encoding::Png}}},
+        {"ours-two-densities",
+            {{disc(face, 32), 32, Encoding::Bitmap}, {disc(face * 2, 32), 32, Encoding::Png}}},
     };
 }
 
