@@ -40,6 +40,7 @@ class Weston:
                                 WAYLAND_DISPLAY=str(self.runtime_directory / SOCKET_NAME))
         self.backend = backend
         self.process: subprocess.Popen | None = None
+        self._x_window: str | None = None
 
     def start(self) -> None:
         command = ["weston", *self.backend, *COMMON_OPTIONS, f"--width={OUTPUT_WIDTH}",
@@ -54,10 +55,13 @@ class Weston:
             end(self.process, STOP_SECONDS)
 
     def x_window(self) -> str:
-        """The window of the X11 back end, which shows the output (nested only)."""
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", X11_WINDOW_CLASS],
-                                capture_output=True, text=True, env=self.environment, timeout=TOOL_SECONDS)
-        return result.stdout.split()[0]
+        """The window of the X11 back end, which shows the output (nested
+        only); looked for once, as it lasts as long as weston."""
+        if self._x_window is None:
+            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", X11_WINDOW_CLASS],
+                                    capture_output=True, text=True, env=self.environment, timeout=TOOL_SECONDS)
+            self._x_window = result.stdout.split()[0]
+        return self._x_window
 
     def shot(self) -> RgbImage:
         """The whole output, as the compositor has it (headless only)."""

@@ -194,12 +194,21 @@ TYPED_TEST(TimerRules, NewIntervalRestartsThePeriodFromNow)
     }
 }
 
-TYPED_TEST(TimerRules, NewIntervalForgetsATickThatFellDue)
+// A timer of a short period whose tick fell due while the thread was busy
+// and took no events.
+constexpr std::uint32_t shortPeriod = 5;
+
+template <typename Timer>
+void letATickFallDueUnseen(Timer& timer)
 {
-    constexpr std::int64_t shortPeriod = 5;
-    TypeParam timer(shortPeriod);
     timer.setEnabled(true);
     timer.keepTheThreadBusyFor(4 * shortPeriod);
+}
+
+TYPED_TEST(TimerRules, NewIntervalForgetsATickThatFellDue)
+{
+    TypeParam timer(shortPeriod);
+    letATickFallDueUnseen(timer);
     timer.setInterval(period);
     EXPECT_EQ(timer.ticksDelivered(), 0);
     EXPECT_GT(timer.untilNextTick(), freshPeriodAbove);
@@ -207,10 +216,8 @@ TYPED_TEST(TimerRules, NewIntervalForgetsATickThatFellDue)
 
 TYPED_TEST(TimerRules, DisablingForgetsATickThatFellDue)
 {
-    constexpr std::int64_t shortPeriod = 5;
     TypeParam timer(shortPeriod);
-    timer.setEnabled(true);
-    timer.keepTheThreadBusyFor(4 * shortPeriod);
+    letATickFallDueUnseen(timer);
     timer.setEnabled(false);
     EXPECT_EQ(timer.ticksDelivered(), 0);
 }
