@@ -40,30 +40,68 @@ inline constexpr int clientHeight = 600;
 inline constexpr int windowLeft = 15;
 inline constexpr int windowTop = 105;
 
+namespace detail {
+
+constexpr ControlFacts picture(Control control, Rect place, bool visible)
+{
+    return {.control = control, .kind = ControlKind::Picture, .geometry = place, .visible = visible};
+}
+
+// Every label is lettered in black: it stands on the painted scene, whatever
+// the desktop's colours.
+constexpr ControlFacts label(
+    Control control, Rect place, const char* caption, TextStyle style, TextPlace textPlace = TextPlace::Top)
+{
+    return {.control = control,
+        .kind = ControlKind::Label,
+        .geometry = place,
+        .caption = caption,
+        .style = style,
+        .blackText = true,
+        .textPlace = textPlace};
+}
+
+constexpr ControlFacts button(Control control, Rect place, const char* caption, bool blackText = false)
+{
+    return {.control = control,
+        .kind = ControlKind::Button,
+        .geometry = place,
+        .caption = caption,
+        .style = TextStyle::Button,
+        .blackText = blackText};
+}
+
+constexpr ControlFacts timer(Control control, std::uint32_t interval)
+{
+    return {.control = control, .kind = ControlKind::Timer, .visible = false, .interval = interval};
+}
+
+} // namespace detail
+
 // The window's controls in the order they are created, which for pictures
 // and labels is also their stacking order, bottom up; the buttons lie above
 // them all.
 inline constexpr std::array<ControlFacts, controlCount> controlTable{{
-    {.control = Control::Image1, .kind = ControlKind::Picture, .geometry = {0, 0, clientWidth, clientHeight}},
-    {.control = Control::Image2, .kind = ControlKind::Picture, .geometry = {392, 318, 65, 65}, .visible = false},
-    {.control = Control::Image3, .kind = ControlKind::Picture, .geometry = {280, 208, 65, 65}, .visible = false},
-    {.control = Control::Image4, .kind = ControlKind::Picture, .geometry = {480, 224, 65, 65}, .visible = false},
-    {.control = Control::Image5, .kind = ControlKind::Picture, .geometry = {176, 336, 65, 100}, .visible = false},
-    {.control = Control::Image6, .kind = ControlKind::Picture, .geometry = {48, 352, 65, 65}, .visible = false},
-    {.control = Control::Label1, .kind = ControlKind::Label, .geometry = {112, 8, 11, 22}, .caption = "0", .style = TextStyle::Label, .blackText = true},
-    {.control = Control::Label2, .kind = ControlKind::Label, .geometry = {112, 48, 11, 22}, .caption = "0", .style = TextStyle::Label, .blackText = true},
-    {.control = Control::Label3, .kind = ControlKind::Label, .geometry = {16, 8, 55, 22}, .caption = "Очки:", .style = TextStyle::Label, .blackText = true},
-    {.control = Control::Label4, .kind = ControlKind::Label, .geometry = {16, 48, 68, 22}, .caption = "Время:", .style = TextStyle::Label, .blackText = true},
-    {.control = Control::Label5, .kind = ControlKind::Label, .geometry = {176, 440, 5, 22}, .style = TextStyle::Label, .blackText = true},
-    {.control = Control::Label6, .kind = ControlKind::Label, .geometry = {184, 312, 4, 19}, .style = TextStyle::SmallLabel, .blackText = true, .textPlace = TextPlace::Middle},
-    {.control = Control::Label7, .kind = ControlKind::Label, .geometry = {440, 56, 4, 19}, .style = TextStyle::SmallLabel, .blackText = true},
-    {.control = Control::Button1, .kind = ControlKind::Button, .geometry = {672, 16, 91, 25}, .caption = "ВЫХОД", .style = TextStyle::Button},
-    {.control = Control::Button2, .kind = ControlKind::Button, .geometry = {208, 16, 75, 25}, .caption = "СТАРТ", .style = TextStyle::Button},
-    {.control = Control::Button3, .kind = ControlKind::Button, .geometry = {320, 16, 81, 25}, .caption = "ПАУЗА", .style = TextStyle::Button},
-    {.control = Control::Button4, .kind = ControlKind::Button, .geometry = {440, 16, 81, 25}, .caption = "СТОП", .style = TextStyle::Button, .blackText = true},
-    {.control = Control::Timer1, .kind = ControlKind::Timer, .visible = false, .interval = 1200},
-    {.control = Control::Timer2, .kind = ControlKind::Timer, .visible = false, .interval = 1000},
-    {.control = Control::Timer4, .kind = ControlKind::Timer, .visible = false, .interval = 1000},
+    detail::picture(Control::Image1, {0, 0, clientWidth, clientHeight}, /*visible=*/true),
+    detail::picture(Control::Image2, {392, 318, 65, 65}, /*visible=*/false),
+    detail::picture(Control::Image3, {280, 208, 65, 65}, /*visible=*/false),
+    detail::picture(Control::Image4, {480, 224, 65, 65}, /*visible=*/false),
+    detail::picture(Control::Image5, {176, 336, 65, 100}, /*visible=*/false),
+    detail::picture(Control::Image6, {48, 352, 65, 65}, /*visible=*/false),
+    detail::label(Control::Label1, {112, 8, 11, 22}, "0", TextStyle::Label),
+    detail::label(Control::Label2, {112, 48, 11, 22}, "0", TextStyle::Label),
+    detail::label(Control::Label3, {16, 8, 55, 22}, "Очки:", TextStyle::Label),
+    detail::label(Control::Label4, {16, 48, 68, 22}, "Время:", TextStyle::Label),
+    detail::label(Control::Label5, {176, 440, 5, 22}, "", TextStyle::Label),
+    detail::label(Control::Label6, {184, 312, 4, 19}, "", TextStyle::SmallLabel, TextPlace::Middle),
+    detail::label(Control::Label7, {440, 56, 4, 19}, "", TextStyle::SmallLabel),
+    detail::button(Control::Button1, {672, 16, 91, 25}, "ВЫХОД"),
+    detail::button(Control::Button2, {208, 16, 75, 25}, "СТАРТ"),
+    detail::button(Control::Button3, {320, 16, 81, 25}, "ПАУЗА"),
+    detail::button(Control::Button4, {440, 16, 81, 25}, "СТОП", /*blackText=*/true),
+    detail::timer(Control::Timer1, 1200),
+    detail::timer(Control::Timer2, 1000),
+    detail::timer(Control::Timer4, 1000),
 }};
 
 static_assert(
@@ -87,6 +125,7 @@ constexpr Rect placeOf(Control control)
 }
 
 // The buttons in their focus order.
-inline constexpr std::array<Control, 4> tabOrder{Control::Button1, Control::Button2, Control::Button3, Control::Button4};
+inline constexpr std::array<Control, 4> tabOrder{
+    Control::Button1, Control::Button2, Control::Button3, Control::Button4};
 
 } // namespace bramur
