@@ -34,7 +34,7 @@ constexpr auto& faces = bramur::ordinaryFaces;
 void workFor(std::chrono::milliseconds span)
 {
     const auto end = std::chrono::steady_clock::now() + span;
-    while (std::chrono::steady_clock::now() < end) { }
+    while (std::chrono::steady_clock::now() < end) {}
 }
 
 int option(const QCommandLineParser& parser, const QCommandLineOption& which)
@@ -49,9 +49,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption late(QStringLiteral("late-ms"), QStringLiteral("Added to every interval set."),
-                                  QStringLiteral("ms"), QStringLiteral("0"));
+        QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption work(QStringLiteral("work-ms"), QStringLiteral("Worked with the face file open."),
-                                  QStringLiteral("ms"), QStringLiteral("0"));
+        QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption gameTimer(QStringLiteral("game-timer"), QStringLiteral("Tick on the game's TTimer."));
     parser.addOptions({late, work, gameTimer});
     parser.process(application);

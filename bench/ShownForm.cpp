@@ -19,8 +19,9 @@ constexpr int maxExposeRounds = 100;
 } // namespace
 
 ShownForm::ShownForm()
-    : form(state, [this](const QString& message) { failure = message.toStdString(); },
-           [this] { return cycledDraws[next++ % cycledDraws.size()]; })
+    : form(
+        state, [this](const QString& message) { failure = message.toStdString(); },
+        [this] { return cycledDraws[next++ % cycledDraws.size()]; })
 {
     form.show();
     // Nothing is painted before the platform reports the window exposed.

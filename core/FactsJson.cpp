@@ -55,8 +55,8 @@ std::string control(const ControlFacts& row)
 {
     const Rect& r = row.geometry;
     std::ostringstream out;
-    out << "{\"name\": " << name(row.control) << ", \"kind\": " << kindName(row.kind) << ", \"rect\": [" << r.x
-        << ", " << r.y << ", " << r.width << ", " << r.height << "], \"visible\": " << (row.visible ? "true" : "false")
+    out << "{\"name\": " << name(row.control) << ", \"kind\": " << kindName(row.kind) << ", \"rect\": [" << r.x << ", "
+        << r.y << ", " << r.width << ", " << r.height << "], \"visible\": " << (row.visible ? "true" : "false")
         << ", \"caption\": " << quoted(row.caption) << ", \"interval\": " << row.interval << "}";
     return out.str();
 }

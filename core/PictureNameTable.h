@@ -61,8 +61,8 @@ inline constexpr std::array<Name, 5> names{{
 
 constexpr std::string_view nameOf(Subject subject, Place place)
 {
-    const auto name = std::ranges::find_if(names,
-        [&](const Name& row) { return row.subject == subject && row.place == place; });
+    const auto name
+        = std::ranges::find_if(names, [&](const Name& row) { return row.subject == subject && row.place == place; });
     return name == names.end() ? std::string_view() : name->text;
 }
 

@@ -39,8 +39,9 @@ QImage disc(QSize size, int bitsPerPixel)
     painter.drawEllipse(QRect(QPoint(0, 0), size).adjusted(4, 4, -4, -4));
     painter.end();
     if (bitsPerPixel == 4)
-        return image.convertToFormat(QImage::Format_Indexed8, QList<QRgb>{qRgba(0, 0, 0, 0), qRgb(255, 255, 0),
-            qRgb(200, 160, 40), qRgb(120, 90, 90), qRgb(0, 0, 139)}, Qt::ThresholdDither);
+        return image.convertToFormat(QImage::Format_Indexed8,
+            QList<QRgb>{qRgba(0, 0, 0, 0), qRgb(255, 255, 0), qRgb(200, 160, 40), qRgb(120, 90, 90), qRgb(0, 0, 139)},
+            Qt::ThresholdDither);
     return image;
 }
 
@@ -67,8 +68,7 @@ std::vector<Seed> seeds()
             {{disc({16, 16}, 4), 4, Encoding::Bitmap}, {disc({32, 32}, 8), 8, Encoding::Bitmap},
                 {disc({64, 64}, 24), 24, Encoding::Bitmap}, {disc(face, 32), 32, Encoding::Bitmap},
                 {disc({256, 256}, 32), 32, Encoding::Png}}},
-        {"ours-two-densities",
-            {{disc(face, 32), 32, Encoding::Bitmap}, {disc(face * 2, 32), 32, Encoding::Png}}},
+        {"ours-two-densities", {{disc(face, 32), 32, Encoding::Bitmap}, {disc(face * 2, 32), 32, Encoding::Png}}},
     };
 }
 

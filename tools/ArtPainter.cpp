@@ -49,15 +49,22 @@ void writeIcon(const QDir& dir, const QString& name, const QImage& picture)
     const QString path = dir.filePath(name);
     const QByteArray bytes = IconWriter::write(PaletteQuantizer::quantize(picture), 8);
     writeFile(path, bytes);
-    std::printf("%-12s %dx%d  %lld bytes\n", qPrintable(name), picture.width(), picture.height(), qlonglong(bytes.size()));
+    std::printf(
+        "%-12s %dx%d  %lld bytes\n", qPrintable(name), picture.width(), picture.height(), qlonglong(bytes.size()));
 }
 
-QImage girlAtFirst() { return FacePainter::girl(false); }
-QImage girlTurned() { return FacePainter::girl(true); }
+QImage girlAtFirst()
+{
+    return FacePainter::girl(false);
+}
+QImage girlTurned()
+{
+    return FacePainter::girl(true);
+}
 
 // The painter of each face file, in the order of the face table.
-constexpr QImage (*facePainters[])() = {&FacePainter::capFace, &FacePainter::profileFace,
-    &FacePainter::balaclavaFace, &FacePainter::stubblyFace, &girlAtFirst, &girlTurned};
+constexpr QImage (*facePainters[])() = {&FacePainter::capFace, &FacePainter::profileFace, &FacePainter::balaclavaFace,
+    &FacePainter::stubblyFace, &girlAtFirst, &girlTurned};
 static_assert(std::size(facePainters) == faceTable.size());
 
 // The scene and the window icon are built into the program for screens of
@@ -84,7 +91,7 @@ void writeScene(const QDir& dir, int scale)
     if (!writer.write(scene))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     std::printf("%-12s %dx%d  %lld bytes\n", qPrintable(name), scene.width(), scene.height(),
-                qlonglong(QFileInfo(path).size()));
+        qlonglong(QFileInfo(path).size()));
 }
 
 // The sizes of the hicolor theme's fixed-size icons.
@@ -101,7 +108,7 @@ void writeDesktopIcons(const QDir& dir)
         if (!SightPainter::paintAt(size).save(icons.filePath(name), "png"))
             throw std::runtime_error("cannot write " + icons.filePath(name).toStdString());
         std::printf("%-16s %dx%d  %lld bytes\n", qPrintable(desktopIconFolder + '/' + name), size, size,
-                    qlonglong(QFileInfo(icons.filePath(name)).size()));
+            qlonglong(QFileInfo(icons.filePath(name)).size()));
     }
     const QByteArray svg = SightPainter::paintSvg();
     writeFile(icons.filePath("sight.svg"), svg);
@@ -127,7 +134,8 @@ QImage load(const QDir& dir, const QString& name)
     QImageReader reader(dir.filePath(name));
     QImage image = reader.read();
     if (image.isNull())
-        throw std::runtime_error("cannot read " + dir.filePath(name).toStdString() + ": " + reader.errorString().toStdString());
+        throw std::runtime_error(
+            "cannot read " + dir.filePath(name).toStdString() + ": " + reader.errorString().toStdString());
     return image;
 }
 
@@ -161,8 +169,9 @@ void preview(const QString& out, const QDir& assets)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: paint_assets <output-dir>\n"
-                         "       paint_assets --preview <out.png> <assets-dir>\n");
+    std::fprintf(stderr,
+        "usage: paint_assets <output-dir>\n"
+        "       paint_assets --preview <out.png> <assets-dir>\n");
     return 2;
 }
 

@@ -41,11 +41,9 @@ TEST_P(CutoutCoverage, KeepsHalfCoveredPixelsAndFillsThemWithTheEdgeColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, CutoutCoverage,
-                         testing::Values(Coverage{0, false, 0}, Coverage{7, false, 0}, Coverage{8, true, 128},
-                                         Coverage{12, true, 191}, Coverage{16, true, 255}),
-                         [](const testing::TestParamInfo<Coverage>& info) {
-                             return std::to_string(info.param.covered) + "Of16Covered";
-                         });
+    testing::Values(Coverage{0, false, 0}, Coverage{7, false, 0}, Coverage{8, true, 128}, Coverage{12, true, 191},
+        Coverage{16, true, 255}),
+    [](const testing::TestParamInfo<Coverage>& info) { return std::to_string(info.param.covered) + "Of16Covered"; });
 
 TEST(Cutout, LeavesNoHalfTransparentFringe)
 {

@@ -155,8 +155,8 @@ QPainterPath polygon(const std::vector<QPointF>& points)
 // side and falls off towards its lower right.
 QRadialGradient lit(const QRectF& box, const Shades& shades)
 {
-    QRadialGradient g(box.center() + QPointF(-0.28 * box.width(), -0.3 * box.height()),
-                      0.95 * std::max(box.width(), box.height()));
+    QRadialGradient g(
+        box.center() + QPointF(-0.28 * box.width(), -0.3 * box.height()), 0.95 * std::max(box.width(), box.height()));
     g.setColorAt(0.0, shades.light);
     g.setColorAt(0.45, shades.base);
     g.setColorAt(1.0, shades.dark);
@@ -194,10 +194,7 @@ public:
         shape(path, lit(path.boundingRect(), shades), width);
     }
 
-    void fill(const QPainterPath& path, const QBrush& brush)
-    {
-        p.fillPath(path, brush);
-    }
+    void fill(const QPainterPath& path, const QBrush& brush) { p.fillPath(path, brush); }
 
     // Paints `tone` only where it overlaps `inside`: cel shading and
     // highlights that cannot spill over the outline.
@@ -211,10 +208,7 @@ public:
         p.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
-    void outline(const QPainterPath& path, double width = Line)
-    {
-        line(path, width, palette::ink);
-    }
+    void outline(const QPainterPath& path, double width = Line) { line(path, width, palette::ink); }
 
     // A body part that reaches the lower edge of the picture: it fades into
     // the dark room behind the window instead of ending in a cut.
@@ -247,8 +241,8 @@ void pupil(Sheet& s, double cx, double cy, double r)
 // The lower part of a body in the window: shoulders that sink into the dark.
 QPainterPath shoulders(double left, double right, double neckLeft, double neckRight, double top, double bottom)
 {
-    return curve({{left, bottom + 2}, {left + 2, top + 7}, {neckLeft - 3, top + 1}, {neckLeft, top},
-                  {neckRight, top}, {neckRight + 3, top + 1}, {right - 2, top + 7}, {right, bottom + 2}});
+    return curve({{left, bottom + 2}, {left + 2, top + 7}, {neckLeft - 3, top + 1}, {neckLeft, top}, {neckRight, top},
+        {neckRight + 3, top + 1}, {right - 2, top + 7}, {right, bottom + 2}});
 }
 
 } // namespace
@@ -280,7 +274,7 @@ void paintCap(Sheet& s)
 {
     namespace colour = palette::capMan;
     const QPainterPath crown = curve({{10.5, 30.5}, {11.5, 19}, {20, 9.5}, {32, 6.8}, {44, 9.5}, {52, 19}, {53, 30.5},
-                                      {42, 28.2}, {32, 27.6}, {20, 28.3}});
+        {42, 28.2}, {32, 27.6}, {20, 28.3}});
     s.shape(crown, colour::cap);
     s.within(crown, ellipse(50, 26, 12, 14), withAlpha(colour::cap.dark, 120));
     s.line(curve({{32, 7.2}, {27, 16}, {25.5, 28}}, false), 0.8, colour::cap.dark);
@@ -309,8 +303,8 @@ QImage FacePainter::capFace()
     s.shape(ear, lit(QRectF(45, 31.5, 13, 19), colour::ear));
     s.line(curve({{53.5, 35.5}, {55.5, 40}, {54.5, 45}, {51.5, 46.5}}, false), 1.0, colour::earFold);
 
-    const QPainterPath head = curve({{31, 15}, {44, 18}, {50, 29}, {50.5, 42}, {46, 54}, {37, 60}, {29, 60.5},
-                                     {20, 57}, {13.5, 47}, {12, 34}, {17, 21}});
+    const QPainterPath head = curve({{31, 15}, {44, 18}, {50, 29}, {50.5, 42}, {46, 54}, {37, 60}, {29, 60.5}, {20, 57},
+        {13.5, 47}, {12, 34}, {17, 21}});
     s.shape(head, colour::skin);
     // Shade down the far cheek and under the cap.
     s.within(head, ellipse(52, 46, 12, 18), withAlpha(colour::skin.dark, 120));
@@ -319,7 +313,8 @@ QImage FacePainter::capFace()
     paintScowl(s);
 
     // A heavy nose and a mouth pulled down at the corners.
-    const QPainterPath nose = curve({{29.5, 40.5}, {33.5, 42}, {36, 47}, {34.5, 51}, {29, 51.6}, {24.8, 49.5}, {25.5, 45}});
+    const QPainterPath nose
+        = curve({{29.5, 40.5}, {33.5, 42}, {36, 47}, {34.5, 51}, {29, 51.6}, {24.8, 49.5}, {25.5, 45}});
     s.shape(nose, colour::nose);
     s.fill(ellipse(28, 45.2, 1.6, 1.2), colour::noseShine);
     const QPainterPath mouth = curve({{21.5, 57}, {25, 54.2}, {31, 53.4}, {37, 54.2}, {41, 57.4}}, false);
@@ -338,9 +333,9 @@ void paintQuiff(Sheet& s)
 {
     namespace colour = palette::profileMan;
     // Spikes: sharp tips joined by hollow curves, every one raked back.
-    const std::vector<std::pair<QPointF, QPointF>> spikes{
-        {{14, 14}, {7, 5.5}},   {{19, 8}, {20, 0.8}},  {{29, 6.5}, {34, 0.6}}, {{40, 7}, {48, 2.2}},
-        {{49, 10}, {60, 8.5}},  {{55, 16.5}, {63.6, 20}}, {{57, 25}, {62.4, 33}}, {{56.5, 34}, {56.4, 42}}};
+    const std::vector<std::pair<QPointF, QPointF>> spikes{{{14, 14}, {7, 5.5}}, {{19, 8}, {20, 0.8}},
+        {{29, 6.5}, {34, 0.6}}, {{40, 7}, {48, 2.2}}, {{49, 10}, {60, 8.5}}, {{55, 16.5}, {63.6, 20}},
+        {{57, 25}, {62.4, 33}}, {{56.5, 34}, {56.4, 42}}};
     QPainterPath quiff;
     quiff.moveTo(17, 25);
     quiff.quadTo(13.5, 19, 14.6, 15);
@@ -394,9 +389,8 @@ QImage FacePainter::profileFace()
     // The head faces left: forehead, brow, a long nose, lips, chin, then
     // round the back of the skull down to the neck.
     const QPainterPath head = curve({{22, 15}, {17.5, 21}, {16.2, 28}, {15.2, 31.5}, {11.2, 36}, {4.2, 42.4},
-                                     {6.5, 45.2}, {12.2, 45.6}, {11.6, 48.2}, {13.8, 49.8}, {12.4, 52.2},
-                                     {14.4, 57.4}, {22, 59.4}, {27, 62}, {29, 66}, {47, 66}, {47.5, 56},
-                                     {54, 45}, {54.5, 30}, {47, 17}, {34, 12.5}});
+        {6.5, 45.2}, {12.2, 45.6}, {11.6, 48.2}, {13.8, 49.8}, {12.4, 52.2}, {14.4, 57.4}, {22, 59.4}, {27, 62},
+        {29, 66}, {47, 66}, {47.5, 56}, {54, 45}, {54.5, 30}, {47, 17}, {34, 12.5}});
     s.shape(head, colour::skin);
     s.within(head, ellipse(48, 52, 16, 14), colour::jawShade);
     s.within(head, polygon({{20, 58}, {48, 58}, {48, 67}, {20, 67}}), colour::neckShade);
@@ -427,12 +421,16 @@ void paintRibs(Sheet& s, const QPainterPath& head)
     for (int i = -5; i <= 5; ++i) {
         const double x = 32.5 + i * 3.6;
         const double bulge = i * 0.9;
-        s.within(head, [&] {
-            QPainterPath rib = curve({{x - bulge * 0.2, 4}, {x + bulge * 0.6, 20}, {x + bulge, 38}, {x + bulge * 0.6, 60}}, false);
-            QPainterPathStroker stroker;
-            stroker.setWidth(0.7);
-            return stroker.createStroke(rib);
-        }(), palette::balaclavaMan::rib);
+        s.within(
+            head,
+            [&] {
+                QPainterPath rib = curve(
+                    {{x - bulge * 0.2, 4}, {x + bulge * 0.6, 20}, {x + bulge, 38}, {x + bulge * 0.6, 60}}, false);
+                QPainterPathStroker stroker;
+                stroker.setWidth(0.7);
+                return stroker.createStroke(rib);
+            }(),
+            palette::balaclavaMan::rib);
     }
 }
 
@@ -481,8 +479,8 @@ QImage FacePainter::balaclavaFace()
     s.line(curve({{32.5, 58}, {32.5, 66}}, false), 1.1, colour::zip);
     s.fadeToRoom(jacket, 57, 65);
 
-    const QPainterPath head = curve({{32.5, 5}, {46, 9}, {52, 22}, {52.5, 38}, {49.5, 50}, {45, 56},
-                                     {32.5, 58.5}, {20, 56}, {15.5, 50}, {12.5, 38}, {13, 22}, {19, 9}});
+    const QPainterPath head = curve({{32.5, 5}, {46, 9}, {52, 22}, {52.5, 38}, {49.5, 50}, {45, 56}, {32.5, 58.5},
+        {20, 56}, {15.5, 50}, {12.5, 38}, {13, 22}, {19, 9}});
     s.shape(head, colour::wool);
     paintRibs(s, head);
     s.within(head, ellipse(52, 44, 12, 20), colour::woolShade);
@@ -515,7 +513,8 @@ void paintSailorVest(Sheet& s)
 // Dots over the jaw and round the mouth, placed by a fixed seed.
 void paintStubble(Sheet& s)
 {
-    const QPainterPath jaw = ellipse(32.5, 34, 21.5, 22.5).subtracted(ellipse(32.5, 22, 24, 21)).subtracted(ellipse(32.5, 45.5, 9, 5.5));
+    const QPainterPath jaw
+        = ellipse(32.5, 34, 21.5, 22.5).subtracted(ellipse(32.5, 22, 24, 21)).subtracted(ellipse(32.5, 45.5, 9, 5.5));
     Noise noise(0x5713B1E);
     for (int i = 0; i < 260; ++i) {
         const QPointF at(noise.range(10, 55), noise.range(34, 58));
@@ -528,8 +527,10 @@ void paintStubble(Sheet& s)
 void paintTufts(Sheet& s)
 {
     namespace colour = palette::stubblyMan;
-    const QPainterPath tuftLeft = curve({{13, 32}, {6, 28}, {8, 22.5}, {4.2, 18.5}, {11, 17}, {11.4, 11.8}, {17.5, 15}, {15.4, 24}});
-    const QPainterPath tuftRight = curve({{52, 32}, {59, 28}, {57, 22.5}, {60.8, 18.5}, {54, 17}, {53.6, 11.8}, {47.5, 15}, {49.6, 24}});
+    const QPainterPath tuftLeft
+        = curve({{13, 32}, {6, 28}, {8, 22.5}, {4.2, 18.5}, {11, 17}, {11.4, 11.8}, {17.5, 15}, {15.4, 24}});
+    const QPainterPath tuftRight
+        = curve({{52, 32}, {59, 28}, {57, 22.5}, {60.8, 18.5}, {54, 17}, {53.6, 11.8}, {47.5, 15}, {49.6, 24}});
     s.shape(tuftLeft, colour::grey);
     s.shape(tuftRight, colour::grey);
     s.line(curve({{29, 11}, {27.5, 5.5}, {24, 3}}, false), 1.0, colour::grey.dark);
@@ -615,8 +616,8 @@ void paintLegs(Sheet& s, const Shades& skin)
 void paintSkirt(Sheet& s)
 {
     namespace colour = palette::girl;
-    const QPainterPath skirt = curve({{23.5, 53}, {41.5, 53}, {47, 62}, {53, 75}, {45, 77.5}, {32.5, 78.5},
-                                      {20, 77.5}, {12, 75}, {18, 62}});
+    const QPainterPath skirt
+        = curve({{23.5, 53}, {41.5, 53}, {47, 62}, {53, 75}, {45, 77.5}, {32.5, 78.5}, {20, 77.5}, {12, 75}, {18, 62}});
     s.shape(skirt, colour::skirt);
     s.within(skirt, polygon({{0, 72}, {65, 72}, {65, 80}, {0, 80}}), colour::frill);
     s.line(curve({{12.8, 72.6}, {22, 74.6}, {32.5, 75.2}, {43, 74.6}, {52.2, 72.6}}, false), 0.8, colour::frillEdge);
@@ -683,7 +684,8 @@ void paintKnife(Sheet& s)
 {
     namespace colour = palette::girl;
     s.shape(polygon({{46.4, 48.6}, {50.8, 48.0}, {51.0, 56.2}, {46.8, 56.6}}), colour::knifeHandle, 0.9);
-    const QPainterPath blade = curve({{46.2, 47.2}, {51.0, 46.6}, {53.0, 36}, {52.6, 26}, {51.4, 17.6}, {48.6, 27}, {46.6, 38}});
+    const QPainterPath blade
+        = curve({{46.2, 47.2}, {51.0, 46.6}, {53.0, 36}, {52.6, 26}, {51.4, 17.6}, {48.6, 27}, {46.6, 38}});
     s.shape(blade, colour::blade);
     s.line(curve({{48.4, 44.6}, {49.8, 34}, {50.8, 24}}, false), 0.7, colour::knifeEdgeShine);
     s.shape(polygon({{44.6, 46.4}, {52.6, 45.4}, {52.8, 47.6}, {44.8, 48.6}}), colour::knifeGuard, 0.8);
@@ -703,8 +705,8 @@ void paintPigtails(Sheet& s)
 
 QPainterPath girlsHead()
 {
-    return curve({{32.5, 9}, {44, 12.5}, {47.5, 23}, {45, 32}, {38.5, 37}, {32.5, 38},
-                  {26.5, 37}, {20, 32}, {17.5, 23}, {21, 12.5}});
+    return curve({{32.5, 9}, {44, 12.5}, {47.5, 23}, {45, 32}, {38.5, 37}, {32.5, 38}, {26.5, 37}, {20, 32}, {17.5, 23},
+        {21, 12.5}});
 }
 
 // Hair over the crown with a fringe.
@@ -732,8 +734,10 @@ void paintBows(Sheet& s)
     namespace colour = palette::girl;
     for (double x : {16.5, 48.5}) {
         const double dir = x < 32 ? -1 : 1;
-        const QPainterPath loopA = curve({{x, 19.5}, {x + dir * 2.0, 13.2}, {x + dir * 6.6, 13.4}, {x + dir * 5.4, 19.4}});
-        const QPainterPath loopB = curve({{x, 19.5}, {x - dir * 5.4, 15.4}, {x - dir * 6.2, 21.6}, {x - dir * 1.2, 22.2}});
+        const QPainterPath loopA
+            = curve({{x, 19.5}, {x + dir * 2.0, 13.2}, {x + dir * 6.6, 13.4}, {x + dir * 5.4, 19.4}});
+        const QPainterPath loopB
+            = curve({{x, 19.5}, {x - dir * 5.4, 15.4}, {x - dir * 6.2, 21.6}, {x - dir * 1.2, 22.2}});
         const QPainterPath tie = curve({{x, 20}, {x + dir * 1.6, 26.4}, {x + dir * 3.4, 25.6}, {x + dir * 1.4, 20}});
         for (const QPainterPath& part : {tie, loopB, loopA})
             s.shape(part, colour::bow, 0.8);

@@ -12,10 +12,10 @@ public:
     static constexpr int FaceSize = 65;
     static constexpr int FigureHeight = 100;
 
-    static QImage capFace();       // f1: frowning, bluish, yellow cap, orange ear
-    static QImage profileFace();   // f2: in profile, green hair, dark glasses
+    static QImage capFace(); // f1: frowning, bluish, yellow cap, orange ear
+    static QImage profileFace(); // f2: in profile, green hair, dark glasses
     static QImage balaclavaFace(); // f5: grey balaclava, brown jacket
-    static QImage stubblyFace();   // f4: round, stubbly, red nose, buck teeth
+    static QImage stubblyFace(); // f4: round, stubbly, red nose, buck teeth
     static QImage girl(bool turned); // f3 and, turned dangerous, f3b
 };
 

@@ -12,7 +12,10 @@ namespace bramur {
 // library's distributions are free to differ between implementations.
 class Noise {
 public:
-    explicit Noise(std::uint64_t seed) : generator(seed) {}
+    explicit Noise(std::uint64_t seed)
+        : generator(seed)
+    {
+    }
 
     // Tiny, fast and good enough to scatter bricks and grain.
     std::uint64_t next() { return generator.next(); }
@@ -29,8 +32,9 @@ public:
     // A repeatable value in [0, 1) for a lattice point.
     static double lattice(std::int64_t x, std::int64_t y, std::uint64_t seed)
     {
-        const std::uint64_t h = SplitMix64::mix(
-            seed ^ SplitMix64::mix(std::uint64_t(x) * 0x632BE59BD9B4E019ull ^ SplitMix64::mix(std::uint64_t(y) + 0x85157AF5ull)));
+        const std::uint64_t h = SplitMix64::mix(seed
+            ^ SplitMix64::mix(
+                std::uint64_t(x) * 0x632BE59BD9B4E019ull ^ SplitMix64::mix(std::uint64_t(y) + 0x85157AF5ull)));
         return double(h >> 11) * (1.0 / 9007199254740992.0);
     }
 

@@ -114,8 +114,9 @@ TEST(ScenePainter, TheFigureStandsOnGreyAsphaltDarkerThanThePavement)
     const QRect feet(figure.x, figure.y + figure.height - 16, figure.width, 16);
     const QRect pavement(200, 522, 60, 12);
     const QColor ground = meanColour(scene(), feet);
-    EXPECT_LE(std::max({ground.red(), ground.green(), ground.blue()}) - std::min({ground.red(), ground.green(), ground.blue()}),
-              8)
+    EXPECT_LE(std::max({ground.red(), ground.green(), ground.blue()})
+            - std::min({ground.red(), ground.green(), ground.blue()}),
+        8)
         << "asphalt is grey, not the beige of a wall or a slab";
     EXPECT_LT(luma(ground.rgb()) + 25, luma(meanColour(scene(), pavement).rgb()));
 }
@@ -146,13 +147,10 @@ TEST_P(CaptionArea, StaysLightEnoughForBlackText)
 
 // Label3's room takes in the score and the seconds beside and below it.
 INSTANTIATE_TEST_SUITE_P(Scene, CaptionArea,
-                         testing::Values(Caption{Control::Label3, {185, 68}}, Caption{Control::Button2},
-                                         Caption{Control::Button3}, Caption{Control::Button4},
-                                         Caption{Control::Button1}, Caption{Control::Label7, {150, 20}},
-                                         Caption{Control::Label5, {80, 22}}, Caption{Control::Label6, {86, 19}}),
-                         [](const testing::TestParamInfo<Caption>& info) {
-                             return std::string(controlName(info.param.control));
-                         });
+    testing::Values(Caption{Control::Label3, {185, 68}}, Caption{Control::Button2}, Caption{Control::Button3},
+        Caption{Control::Button4}, Caption{Control::Button1}, Caption{Control::Label7, {150, 20}},
+        Caption{Control::Label5, {80, 22}}, Caption{Control::Label6, {86, 19}}),
+    [](const testing::TestParamInfo<Caption>& info) { return std::string(controlName(info.param.control)); });
 
 struct Picture {
     std::string file;
@@ -169,10 +167,22 @@ Picture face(std::size_t row, QImage (*paint)(), qsizetype iconBytes)
     return {std::string(stem), paint, {file.width, file.height}, iconBytes};
 }
 
-QImage windowIcon() { return SightPainter::paint(); }
-QImage windowIconAtTwice() { return SightPainter::paint(2); }
-QImage girlAtFirst() { return FacePainter::girl(false); }
-QImage girlTurned() { return FacePainter::girl(true); }
+QImage windowIcon()
+{
+    return SightPainter::paint();
+}
+QImage windowIconAtTwice()
+{
+    return SightPainter::paint(2);
+}
+QImage girlAtFirst()
+{
+    return FacePainter::girl(false);
+}
+QImage girlTurned()
+{
+    return FacePainter::girl(true);
+}
 
 class PaintedPicture : public testing::TestWithParam<Picture> {};
 
@@ -200,15 +210,11 @@ TEST_P(PaintedPicture, HasACleanMaskAndTheIconSizeTheGameExpects)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, PaintedPicture,
-                         testing::Values(Picture{"bramur", windowIcon, {32, 32}, 2238},
-                                         Picture{"bramur_at_2x", windowIconAtTwice, {64, 64}, 5694},
-                                         face(0, FacePainter::capFace, 6286),
-                                         face(1, FacePainter::profileFace, 6286),
-                                         face(2, FacePainter::balaclavaFace, 6286),
-                                         face(3, FacePainter::stubblyFace, 6286),
-                                         face(4, girlAtFirst, 9086),
-                                         face(5, girlTurned, 9086)),
-                         [](const testing::TestParamInfo<Picture>& info) { return info.param.file; });
+    testing::Values(Picture{"bramur", windowIcon, {32, 32}, 2238},
+        Picture{"bramur_at_2x", windowIconAtTwice, {64, 64}, 5694}, face(0, FacePainter::capFace, 6286),
+        face(1, FacePainter::profileFace, 6286), face(2, FacePainter::balaclavaFace, 6286),
+        face(3, FacePainter::stubblyFace, 6286), face(4, girlAtFirst, 9086), face(5, girlTurned, 9086)),
+    [](const testing::TestParamInfo<Picture>& info) { return info.param.file; });
 
 // The sight's marks, placed on the 32-pixel icon and scaled to the image's
 // size: the ring red above and below and blue at the sides, the middle and
@@ -220,7 +226,10 @@ void expectSight(const QImage& sight, int opaque)
     EXPECT_EQ(qAlpha(at(16, 16)), 0) << "the hairs stop short of the centre";
     EXPECT_EQ(qAlpha(at(15, 15)), 0);
     // Probes on the ring, beside the hairs so as not to land on them.
-    struct Probe { int x, y; bool red; };
+    struct Probe {
+        int x, y;
+        bool red;
+    };
     for (const Probe probe : {Probe{13, 5, true}, Probe{18, 26, true}, Probe{5, 18, false}, Probe{26, 13, false}}) {
         const QRgb c = at(probe.x, probe.y);
         EXPECT_GE(qAlpha(c), opaque) << probe.x << "," << probe.y;
@@ -256,7 +265,7 @@ TEST_P(DesktopSight, IsTheWindowIconsDrawingAtItsOwnSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DesktopSight, testing::Values(16, 22, 24, 32, 48, 64, 128, 256),
-                         [](const testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
+    [](const testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
 
 TEST(SightPainter, TheScalableIconShowsTheSameSight)
 {

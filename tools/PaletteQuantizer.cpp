@@ -23,7 +23,7 @@ struct Colour {
 struct Box {
     std::vector<Colour> colours;
     double error = 0; // weighted squared distance of its pixels to its mean
-    int axis = 0;     // the channel with the widest weighted spread
+    int axis = 0; // the channel with the widest weighted spread
 };
 
 std::array<double, 3> meanOf(const std::vector<Colour>& colours)

@@ -18,8 +18,8 @@ QImage richPicture()
         for (int x = 0; x < image.width(); ++x) {
             const bool border = x < 6 || y < 5 || x >= 90 || y >= 75;
             const double d = std::hypot(x - 40.0, y - 35.0) / 60.0;
-            image.setPixel(x, y, border ? qRgba(200, 10, 10, 40)
-                                        : qRgb(int(x * 2.6), int(y * 3.1), int(255 * (1 - std::min(d, 1.0)))));
+            image.setPixel(x, y,
+                border ? qRgba(200, 10, 10, 40) : qRgb(int(x * 2.6), int(y * 3.1), int(255 * (1 - std::min(d, 1.0)))));
         }
     }
     return image;
@@ -69,7 +69,8 @@ TEST_P(QuantizerCase, KeepsIndexZeroForTheBackgroundAndStaysClose)
             }
             ASSERT_NE(index, 0) << x << "," << y;
             const QRgb out = result.color(index);
-            error += std::abs(qRed(in) - qRed(out)) + std::abs(qGreen(in) - qGreen(out)) + std::abs(qBlue(in) - qBlue(out));
+            error += std::abs(qRed(in) - qRed(out)) + std::abs(qGreen(in) - qGreen(out))
+                + std::abs(qBlue(in) - qBlue(out));
             ++opaque;
         }
     }
@@ -83,11 +84,10 @@ TEST_P(QuantizerCase, KeepsIndexZeroForTheBackgroundAndStaysClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, QuantizerCase,
-                         testing::Values(Case{"exact_when_few_colours", fewColours, 256, 0.0},
-                                         Case{"exact_with_a_tight_palette", fewColours, 4, 0.0},
-                                         Case{"rich_picture", richPicture, 256, 4.5},
-                                         Case{"rich_picture_in_16", richPicture, 16, 18.0}),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    testing::Values(Case{"exact_when_few_colours", fewColours, 256, 0.0},
+        Case{"exact_with_a_tight_palette", fewColours, 4, 0.0}, Case{"rich_picture", richPicture, 256, 4.5},
+        Case{"rich_picture_in_16", richPicture, 16, 18.0}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 double meanError(const QImage& source, const QImage& indexed)
 {
@@ -99,7 +99,8 @@ double meanError(const QImage& source, const QImage& indexed)
             if (qAlpha(in) < 128)
                 continue;
             const QRgb out = indexed.color(indexed.pixelIndex(x, y));
-            error += std::abs(qRed(in) - qRed(out)) + std::abs(qGreen(in) - qGreen(out)) + std::abs(qBlue(in) - qBlue(out));
+            error += std::abs(qRed(in) - qRed(out)) + std::abs(qGreen(in) - qGreen(out))
+                + std::abs(qBlue(in) - qBlue(out));
             ++opaque;
         }
     }

@@ -39,15 +39,16 @@ QPolygonF front(double x0, double x1, double top, double bottom)
 QColor mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+        float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t),
+        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor jitter(Noise& noise, const QColor& colour, double amount)
 {
     const double d = noise.range(-amount, amount);
     return QColor(std::clamp(int(colour.red() + d * 1.1), 0, 255), std::clamp(int(colour.green() + d), 0, 255),
-                  std::clamp(int(colour.blue() + d * 0.9), 0, 255), colour.alpha());
+        std::clamp(int(colour.blue() + d * 0.9), 0, 255), colour.alpha());
 }
 
 QColor withAlpha(QColor colour, int alpha)
@@ -75,9 +76,11 @@ struct Window {
 };
 
 // Top row: tops along one line, the first and third hold faces.
-const std::array<Window, 4> topRow{{{274, 352, 194, 285}, {387, 461, 194, 285}, {476, 549, 194, 285}, {563, 630, 194, 285}}};
+const std::array<Window, 4> topRow{
+    {{274, 352, 194, 285}, {387, 461, 194, 285}, {476, 549, 194, 285}, {563, 630, 194, 285}}};
 // Middle row: the second holds a face.
-const std::array<Window, 4> middleRow{{{274, 352, 307, 392}, {387, 461, 307, 392}, {476, 549, 307, 392}, {563, 630, 307, 392}}};
+const std::array<Window, 4> middleRow{
+    {{274, 352, 307, 392}, {387, 461, 307, 392}, {476, 549, 307, 392}, {563, 630, 307, 392}}};
 // Ground floor: two windows right of the door.
 const std::array<Window, 2> bottomRow{{{476, 549, 422, 478}, {563, 630, 422, 478}}};
 const Window door{286, 344, 402, 508};
@@ -188,8 +191,8 @@ void paintSky(QImage& image, int scale)
     // so the long soft gradients do not break into bands.
     Noise dither(0x5C1E5);
     namespace colour = palette::sky;
-    const std::array<std::pair<double, QColor>, 5> stops{
-        {{0.0, colour::zenith}, {0.32, colour::high}, {0.58, colour::middle}, {0.8, colour::low}, {1.0, colour::horizon}}};
+    const std::array<std::pair<double, QColor>, 5> stops{{{0.0, colour::zenith}, {0.32, colour::high},
+        {0.58, colour::middle}, {0.8, colour::low}, {1.0, colour::horizon}}};
     auto toScene = [scale](int pixel) { return (pixel + 0.5) / scale - 0.5; };
     for (int row = 0; row < image.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
@@ -219,7 +222,8 @@ void paintSky(QImage& image, int scale)
                 g += (cloud.greenF() - g) * k;
                 b += (cloud.blueF() - b) * k;
             }
-            auto channel = [&](double v) { return std::clamp(int(v * 255.0 + 0.5 + 0.75 * dither.triangle()), 0, 255); };
+            auto channel
+                = [&](double v) { return std::clamp(int(v * 255.0 + 0.5 + 0.75 * dither.triangle()), 0, 255); };
             line[column] = qRgb(channel(r), channel(g), channel(b));
         }
     }
@@ -376,7 +380,8 @@ void paintCourtyard(QPainter& p)
 void paintPavement(QPainter& p)
 {
     namespace colour = palette::street;
-    QPolygonF pavement({{0, along(0, Base) - 40}, {800, along(800, Base)}, {800, along(800, Curb)}, {0, along(0, Curb)}});
+    QPolygonF pavement(
+        {{0, along(0, Base) - 40}, {800, along(800, Base)}, {800, along(800, Curb)}, {0, along(0, Curb)}});
     p.setPen(Qt::NoPen);
     QLinearGradient slab(0, 480, 0, 580);
     slab.setColorAt(0, colour::slabNear);
@@ -393,7 +398,8 @@ void paintRoad(QPainter& p)
 {
     namespace colour = palette::street;
     Noise noise(0x57EE7);
-    QPolygonF kerb({{0, along(0, Curb)}, {800, along(800, Curb)}, {800, along(800, Curb) + 7}, {0, along(0, Curb) + 9}});
+    QPolygonF kerb(
+        {{0, along(0, Curb)}, {800, along(800, Curb)}, {800, along(800, Curb) + 7}, {0, along(0, Curb) + 9}});
     p.setPen(Qt::NoPen);
     p.setBrush(colour::kerb);
     p.drawPolygon(kerb);
@@ -412,7 +418,8 @@ void paintRoad(QPainter& p)
     for (double x = -30; x < 820; x += 70) {
         const double x1 = x + 38;
         p.setBrush(colour::laneMark);
-        p.drawPolygon(QPolygonF({{x, along(x, 640)}, {x1, along(x1, 640)}, {x1, along(x1, 640) + 3}, {x, along(x, 640) + 3.5}}));
+        p.drawPolygon(
+            QPolygonF({{x, along(x, 640)}, {x1, along(x1, 640)}, {x1, along(x1, 640) + 3}, {x, along(x, 640) + 3.5}}));
     }
     // The kerb's edge catches the light.
     p.setPen(QPen(colour::kerbEdge, 1.2));
@@ -491,8 +498,10 @@ void curtains(QPainter& p, const Window& w)
     namespace colour = palette::window;
     const double topLeft = along(w.x0, w.top), topRight = along(w.x1, w.top);
     p.setBrush(colour::curtain);
-    p.drawPolygon(QPolygonF({{w.x0 + 1, topLeft + 1}, {w.x0 + 14, topLeft + 1.5}, {w.x0 + 3, topLeft + 26}, {w.x0 + 1, topLeft + 30}}));
-    p.drawPolygon(QPolygonF({{w.x1 - 1, topRight + 1}, {w.x1 - 14, topRight + 0.5}, {w.x1 - 3, topRight + 26}, {w.x1 - 1, topRight + 30}}));
+    p.drawPolygon(QPolygonF(
+        {{w.x0 + 1, topLeft + 1}, {w.x0 + 14, topLeft + 1.5}, {w.x0 + 3, topLeft + 26}, {w.x0 + 1, topLeft + 30}}));
+    p.drawPolygon(QPolygonF(
+        {{w.x1 - 1, topRight + 1}, {w.x1 - 14, topRight + 0.5}, {w.x1 - 3, topRight + 26}, {w.x1 - 1, topRight + 30}}));
     p.setBrush(colour::pelmet);
     p.drawPolygon(front(w.x0 + 1, w.x1 - 1, w.top + 1, w.top + 4));
 }
@@ -503,7 +512,8 @@ void openSash(QPainter& p, const Window& w)
     namespace colour = palette::window;
     const double topLeft = along(w.x0, w.top), topRight = along(w.x1, w.top), bottomLeft = along(w.x0, w.bottom);
     const double mid = (w.x0 + w.x1) / 2;
-    const QPolygonF casement({{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}});
+    const QPolygonF casement(
+        {{w.x0 + 2, topLeft + 2}, {w.x0 + 16, topLeft + 8}, {w.x0 + 16, bottomLeft - 6}, {w.x0 + 2, bottomLeft - 2}});
     p.setBrush(colour::casementGlass);
     p.drawPolygon(casement);
     p.setPen(QPen(colour::casementFrame, 1.4));
@@ -512,7 +522,8 @@ void openSash(QPainter& p, const Window& w)
     p.drawLine(QLineF(mid + 8, along(mid + 8, w.top + 2), mid + 8, along(mid + 8, w.bottom - 2)));
     p.setPen(Qt::NoPen);
     p.setBrush(colour::farWall);
-    p.drawPolygon(QPolygonF({{mid + 10, topRight + 6}, {w.x1 - 3, topRight + 3}, {w.x1 - 6, topRight + 40}, {mid + 16, topRight + 30}}));
+    p.drawPolygon(QPolygonF(
+        {{mid + 10, topRight + 6}, {w.x1 - 3, topRight + 3}, {w.x1 - 6, topRight + 40}, {mid + 16, topRight + 30}}));
 }
 
 void plant(QPainter& p, const Window& w)
@@ -663,8 +674,9 @@ void paintWindows(QPainter& p)
 // A hip of dark painted iron.
 QPolygonF roof()
 {
-    return QPolygonF({{CornerX - 10, along(CornerX - 10, RoofEave + 2)}, {FarEndX + 10, along(FarEndX + 10, RoofEave + 2)},
-                      {FarEndX - 36, along(FarEndX - 36, RoofRidge)}, {CornerX + 44, along(CornerX + 44, RoofRidge)}});
+    return QPolygonF(
+        {{CornerX - 10, along(CornerX - 10, RoofEave + 2)}, {FarEndX + 10, along(FarEndX + 10, RoofEave + 2)},
+            {FarEndX - 36, along(FarEndX - 36, RoofRidge)}, {CornerX + 44, along(CornerX + 44, RoofRidge)}});
 }
 
 void paintRoof(QPainter& p)
@@ -691,7 +703,7 @@ constexpr double ChimneyLeft = 372, ChimneyRight = 398, ChimneyTop = 64;
 QPolygonF chimneyStack()
 {
     return QPolygonF({{ChimneyLeft, ChimneyTop + 6}, {ChimneyRight, ChimneyTop + 8},
-                      {ChimneyRight, along(ChimneyRight, RoofRidge) + 18}, {ChimneyLeft, along(ChimneyLeft, RoofRidge) + 18}});
+        {ChimneyRight, along(ChimneyRight, RoofRidge) + 18}, {ChimneyLeft, along(ChimneyLeft, RoofRidge) + 18}});
 }
 
 void paintChimney(QPainter& p)
@@ -701,7 +713,7 @@ void paintChimney(QPainter& p)
     p.drawPolygon(chimneyStack());
     p.setBrush(palette::house::chimneyCap);
     p.drawPolygon(QPolygonF({{ChimneyLeft - 4, ChimneyTop}, {ChimneyRight + 4, ChimneyTop + 2},
-                             {ChimneyRight + 4, ChimneyTop + 8}, {ChimneyLeft - 4, ChimneyTop + 6}}));
+        {ChimneyRight + 4, ChimneyTop + 8}, {ChimneyLeft - 4, ChimneyTop + 6}}));
 }
 
 // A thin breath of smoke, leaning with the wind between the game's
@@ -771,7 +783,8 @@ QPolygonF doorLeaf()
 {
     const double hingeTop = along(door.x0, door.top);
     const double hingeBottom = along(door.x0, door.bottom);
-    return QPolygonF({{door.x0, hingeTop}, {door.x0 - 28, hingeTop - 5}, {door.x0 - 28, hingeBottom + 6}, {door.x0, hingeBottom}});
+    return QPolygonF(
+        {{door.x0, hingeTop}, {door.x0 - 28, hingeTop - 5}, {door.x0 - 28, hingeBottom + 6}, {door.x0, hingeBottom}});
 }
 
 // A dark hall behind the open light-blue leaf, and steps up to it.
@@ -789,8 +802,10 @@ void paintDoor(QPainter& p)
     p.drawPolygon(doorLeaf());
     p.setPen(Qt::NoPen);
     p.setBrush(colour::doorPanel);
-    p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 10}, {door.x0 - 23, hingeTop + 7}, {door.x0 - 23, hingeTop + 44}, {door.x0 - 5, hingeTop + 45}}));
-    p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 54}, {door.x0 - 23, hingeTop + 54}, {door.x0 - 23, hingeBottom - 4}, {door.x0 - 5, hingeBottom - 8}}));
+    p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 10}, {door.x0 - 23, hingeTop + 7}, {door.x0 - 23, hingeTop + 44},
+        {door.x0 - 5, hingeTop + 45}}));
+    p.drawPolygon(QPolygonF({{door.x0 - 5, hingeTop + 54}, {door.x0 - 23, hingeTop + 54},
+        {door.x0 - 23, hingeBottom - 4}, {door.x0 - 5, hingeBottom - 8}}));
     for (int s = 0; s < 3; ++s) {
         const double y = door.bottom + s * 7;
         const double spread = 6 + s * 6;
@@ -836,7 +851,8 @@ void paintLetters(QPainter& p, const QRectF& box, const QColor& colour)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const double pad = w * 0.16;
-    auto cell = [&](int i) { return QRectF(box.left() + i * w + pad, box.top() + stroke / 2, w - 2 * pad, h - stroke); };
+    auto cell
+        = [&](int i) { return QRectF(box.left() + i * w + pad, box.top() + stroke / 2, w - 2 * pad, h - stroke); };
     QRectF c = cell(0);
     p.drawLine(QLineF(c.topLeft(), c.bottomRight()));
     p.drawLine(QLineF(c.topRight(), c.bottomLeft()));
@@ -861,7 +877,8 @@ void paintLetters(QPainter& p, const QRectF& box, const QColor& colour)
     be.lineTo(c.left(), c.top());
     be.lineTo(c.left(), c.bottom());
     be.lineTo(c.center().x(), c.bottom());
-    be.cubicTo(c.right() + stroke * 0.3, c.bottom(), c.right() + stroke * 0.3, c.center().y(), c.center().x(), c.center().y());
+    be.cubicTo(
+        c.right() + stroke * 0.3, c.bottom(), c.right() + stroke * 0.3, c.center().y(), c.center().x(), c.center().y());
     be.lineTo(c.left(), c.center().y());
     p.drawPath(be);
 }
@@ -874,7 +891,8 @@ QRectF kioskBody()
 // The roof slab's top, just showing as a sloped lip.
 QPolygonF kioskRoofLip()
 {
-    return QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14}, {KioskLeft - 8, KioskTop - 14}});
+    return QPolygonF({{KioskLeft - 4, KioskTop - 20}, {KioskRight + 4, KioskTop - 20}, {KioskRight + 8, KioskTop - 14},
+        {KioskLeft - 8, KioskTop - 14}});
 }
 
 // The body with its panel seams, its shadow on the pavement and rust
@@ -885,7 +903,8 @@ void paintKioskBody(QPainter& p)
     Noise noise(0x41054);
     p.setPen(Qt::NoPen);
     p.setBrush(colour::shadow);
-    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskBase - 2}, {KioskRight + 30, KioskBase - 8}, {KioskRight + 40, KioskBase + 6}, {KioskLeft, KioskBase + 10}}));
+    p.drawPolygon(QPolygonF({{KioskLeft - 4, KioskBase - 2}, {KioskRight + 30, KioskBase - 8},
+        {KioskRight + 40, KioskBase + 6}, {KioskLeft, KioskBase + 10}}));
     QLinearGradient sheen(KioskLeft, 0, KioskRight, 0);
     sheen.setColorAt(0, colour::bodyLight);
     sheen.setColorAt(0.6, colour::body);
@@ -937,9 +956,11 @@ void paintPriceList(QPainter& p)
     const QRectF list(KioskRight - 40, kioskWindow.bottom() + 18, 24, 32);
     p.setPen(Qt::NoPen);
     p.setBrush(colour::priceList);
-    p.drawPolygon(QPolygonF({list.topLeft(), list.topRight(), list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 0), list.bottomLeft()}));
+    p.drawPolygon(QPolygonF({list.topLeft(), list.topRight(), list.bottomRight() - QPointF(0, 5),
+        list.bottomRight() - QPointF(5, 0), list.bottomLeft()}));
     p.setBrush(colour::priceListCurl);
-    p.drawPolygon(QPolygonF({list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 5), list.bottomRight() - QPointF(5, 0)}));
+    p.drawPolygon(QPolygonF(
+        {list.bottomRight() - QPointF(0, 5), list.bottomRight() - QPointF(5, 5), list.bottomRight() - QPointF(5, 0)}));
     p.setPen(QPen(colour::priceListWriting, 1));
     for (int i = 0; i < 5; ++i) {
         const double y = list.top() + 6 + i * 5;
@@ -1081,7 +1102,8 @@ void addGrain(QImage& image)
         for (int x = 0; x < image.width(); ++x) {
             const int d = int(std::lround(1.5 * noise.triangle()));
             const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
+            line[x] = qRgb(
+                std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
         }
     }
 }

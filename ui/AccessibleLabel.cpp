@@ -54,8 +54,7 @@ QAccessible::State AccessibleLabel::state() const
     return state;
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-AccessibleLabel::relations(QAccessible::Relation match) const
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(QAccessible::Relation match) const
 {
     auto found = QAccessibleWidget::relations(match);
     const QString name = object()->objectName();

@@ -102,7 +102,7 @@ bool isPng(QByteArrayView data)
 
 // Calls `use` with the data of each IDAT chunk in turn until it returns
 // false, as far as the chunks are well formed; the decoder judges the rest.
-template<typename Use>
+template <typename Use>
 void forEachImageDataChunk(QByteArrayView png, Use use)
 {
     constexpr qsizetype signatureSize = 8, frameSize = 12, dataAt = 8;
@@ -220,7 +220,8 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
     bool anyAlpha = false;
     for (int y = 0; y < height; ++y) {
         // Rows are stored bottom up.
-        const auto* row = reinterpret_cast<const uchar*>(data.data() + pixelsAt + qsizetype(height - 1 - y) * colourRow);
+        const auto* row
+            = reinterpret_cast<const uchar*>(data.data() + pixelsAt + qsizetype(height - 1 - y) * colourRow);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if (paletted) {

@@ -115,7 +115,8 @@ void TForm1::dispatch(const Handler& handler)
 void TForm1::bindEvents()
 {
     for (const EventBinding& binding : eventBindings)
-        connectEvent(binding.source, [this, binding] { dispatch([this, binding] { (game.*binding.handler)(binding.source); }); });
+        connectEvent(binding.source,
+            [this, binding] { dispatch([this, binding] { (game.*binding.handler)(binding.source); }); });
     // Closing is the window's own event; the game's rules never see it.
     connectEvent(Control::Button1, [this] { dispatch([this] { Button1Click(Control::Button1); }); });
 }
@@ -179,8 +180,8 @@ void TForm1::setCaption(Control control, std::string_view text)
 void TForm1::loadPicture(Control slot, std::string_view fileName)
 {
     TImage* target = image(slot);
-    target->setPicture(PictureFile::load(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size(),
-                                         target->devicePixelRatioF()));
+    target->setPicture(PictureFile::load(
+        QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size(), target->devicePixelRatioF()));
     target->setAccessibleName(PictureNames::of(slot, fileName));
 }
 
@@ -189,16 +190,46 @@ int TForm1::randomDraw()
     return draw();
 }
 
-void TForm1::Image2Click(Control sender) { game.Image2Click(sender); }
-void TForm1::Timer1Timer(Control sender) { game.Timer1Timer(sender); }
-void TForm1::FormCreate(Control sender) { game.FormCreate(sender); }
-void TForm1::Button1Click(Control) { close(); }
-void TForm1::Timer2Timer(Control sender) { game.Timer2Timer(sender); }
-void TForm1::Button2Click(Control sender) { game.Button2Click(sender); }
-void TForm1::Button3Click(Control sender) { game.Button3Click(sender); }
-void TForm1::Timer4Timer(Control sender) { game.Timer4Timer(sender); }
-void TForm1::Image5Click(Control sender) { game.Image5Click(sender); }
-void TForm1::Button4Click(Control sender) { game.Button4Click(sender); }
+void TForm1::Image2Click(Control sender)
+{
+    game.Image2Click(sender);
+}
+void TForm1::Timer1Timer(Control sender)
+{
+    game.Timer1Timer(sender);
+}
+void TForm1::FormCreate(Control sender)
+{
+    game.FormCreate(sender);
+}
+void TForm1::Button1Click(Control)
+{
+    close();
+}
+void TForm1::Timer2Timer(Control sender)
+{
+    game.Timer2Timer(sender);
+}
+void TForm1::Button2Click(Control sender)
+{
+    game.Button2Click(sender);
+}
+void TForm1::Button3Click(Control sender)
+{
+    game.Button3Click(sender);
+}
+void TForm1::Timer4Timer(Control sender)
+{
+    game.Timer4Timer(sender);
+}
+void TForm1::Image5Click(Control sender)
+{
+    game.Image5Click(sender);
+}
+void TForm1::Button4Click(Control sender)
+{
+    game.Button4Click(sender);
+}
 
 QWidget* TForm1::widget(Control control) const
 {

@@ -136,7 +136,7 @@ void TTimer::expire()
     }
     // Awake to the end: yielding would let a busy machine keep the core
     // past the tick.
-    while (monotonicNow() < due) { }
+    while (monotonicNow() < due) {}
     // Ticks missed while the thread was busy come as one, as Qt's do.
     const auto missed = (monotonicNow() - due) / beat;
     schedule(due + beat * (missed + 1));
@@ -152,7 +152,8 @@ std::int64_t TTimer::remainingTime() const
 {
     if (!ticking())
         return -1;
-    return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - monotonicNow()).count());
+    return std::max<std::int64_t>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - monotonicNow()).count());
 }
 
 std::uint32_t TTimer::period() const

@@ -43,8 +43,8 @@ TEST_P(EveryRoll, ShowsItsRowAloneAfterClearingTheOrdinarySlots)
     EXPECT_EQ(window.timerInterval(Control::Timer1), 1190u) << "every roll speeds up the spawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rolls, EveryRoll, ::testing::Range(1, 18),
-    [](const auto& info) { return "Roll" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Rolls, EveryRoll, ::testing::Range(1, 18), [](const auto& info) { return "Roll" + std::to_string(info.param); });
 
 TEST_F(OrdinaryTargets, SameSlotAgainStaysOnShowWithTheNewFace)
 {

@@ -31,12 +31,20 @@ struct WeightedMove {
 // What a player does, and how often, while a round runs and while it does
 // not. A tick while nothing runs is the player taking a moment.
 constexpr std::array<WeightedMove, 6> whileRunning{{
-    {Move::Tick, 80}, {Move::HitATarget, 12}, {Move::ClickASlot, 4},
-    {Move::Start, 2}, {Move::Pause, 1}, {Move::Stop, 1},
+    {Move::Tick, 80},
+    {Move::HitATarget, 12},
+    {Move::ClickASlot, 4},
+    {Move::Start, 2},
+    {Move::Pause, 1},
+    {Move::Stop, 1},
 }};
 constexpr std::array<WeightedMove, 6> whileHalted{{
-    {Move::Tick, 3}, {Move::HitATarget, 2}, {Move::ClickASlot, 1},
-    {Move::Start, 6}, {Move::Pause, 1}, {Move::Stop, 1},
+    {Move::Tick, 3},
+    {Move::HitATarget, 2},
+    {Move::ClickASlot, 1},
+    {Move::Start, 6},
+    {Move::Pause, 1},
+    {Move::Stop, 1},
 }};
 
 constexpr std::array<Control, 5> targetSlots{
@@ -85,7 +93,7 @@ protected:
         }
     }
 
-    template<std::size_t N>
+    template <std::size_t N>
     static std::discrete_distribution<std::size_t> pickerOf(const std::array<WeightedMove, N>& moves)
     {
         std::array<int, N> weights{};
@@ -94,7 +102,7 @@ protected:
         return {weights.begin(), weights.end()};
     }
 
-    template<typename Slots>
+    template <typename Slots>
     Control anyOf(const Slots& slots)
     {
         return slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(random)];
@@ -168,11 +176,11 @@ protected:
         if (window.isEnabled(Control::Timer1) != window.isEnabled(Control::Timer2))
             return ::testing::AssertionFailure() << "spawn timer and clock disagree";
         if (window.caption(Control::Label1) != numberText(state.Score))
-            return ::testing::AssertionFailure() << "score " << state.Score << " shown as "
-                                                 << window.caption(Control::Label1);
+            return ::testing::AssertionFailure()
+                << "score " << state.Score << " shown as " << window.caption(Control::Label1);
         if (window.caption(Control::Label2) != numberText(state.ElapsedSeconds))
-            return ::testing::AssertionFailure() << "seconds " << state.ElapsedSeconds << " shown as "
-                                                 << window.caption(Control::Label2);
+            return ::testing::AssertionFailure()
+                << "seconds " << state.ElapsedSeconds << " shown as " << window.caption(Control::Label2);
         if (state.BestScore != bestAtStops || state.BestScore < 0)
             return ::testing::AssertionFailure() << "best " << state.BestScore << ", best at stops " << bestAtStops;
         const std::string record = stopped ? recordReading(numberText(bestAtStops)) : "";
@@ -221,8 +229,8 @@ TEST_P(SoakPlay, RulesHoldAfterEveryEventForHours)
     EXPECT_EQ(window.reports.empty(), GetParam().failingLoads.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SoakPlay, ::testing::ValuesIn(soaks),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SoakPlay, ::testing::ValuesIn(soaks), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bramur::test

@@ -35,7 +35,8 @@ int main(int argc, char* argv[])
     }
     const QImage scaled = picture.size() == size
         ? picture
-        : picture.scaled(size, Qt::IgnoreAspectRatio, how == u"smooth" ? Qt::SmoothTransformation : Qt::FastTransformation);
+        : picture.scaled(
+            size, Qt::IgnoreAspectRatio, how == u"smooth" ? Qt::SmoothTransformation : Qt::FastTransformation);
     if (!scaled.save(argument(argv[5]), "PPM")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[5]);
         return 1;

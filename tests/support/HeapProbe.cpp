@@ -35,8 +35,7 @@ void noteAllocation(const volatile void*, std::size_t size)
     if (!watching.load(std::memory_order_relaxed))
         return;
     std::size_t seen = largest.load(std::memory_order_relaxed);
-    while (size > seen && !largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
-    }
+    while (size > seen && !largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {}
 }
 
 void noteRelease(const volatile void*) {}

@@ -57,7 +57,8 @@ TEST_F(Accessibility, ButtonsAreNamedByTheirCaptionsAndPressed)
 
 TEST_F(Accessibility, ValuesAreLabelledByTheirCaptionsAndNothingElseIs)
 {
-    const std::pair<Control, Control> captioned[] = {{Control::Label1, Control::Label3}, {Control::Label2, Control::Label4}};
+    const std::pair<Control, Control> captioned[]
+        = {{Control::Label1, Control::Label3}, {Control::Label2, Control::Label4}};
     for (const auto& [value, caption] : captioned) {
         SCOPED_TRACE(controlName(value));
         const auto labelledBy = control(value)->relations(QAccessible::Label);
@@ -176,10 +177,8 @@ TEST_P(AccessibleSlot, IsAnImageNamedByWhatItShows)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, AccessibleSlot,
     ::testing::Values(SlotCase{Control::Image2, ordinaryFaces[0], "Face1"},
-        SlotCase{Control::Image3, ordinaryFaces[1], "Face2"},
-        SlotCase{Control::Image4, ordinaryFaces[2], "Face5"},
-        SlotCase{Control::Image2, ordinaryFaces[3], "Face4"},
-        SlotCase{Control::Image6, ordinaryFaces[0], "Face1"},
+        SlotCase{Control::Image3, ordinaryFaces[1], "Face2"}, SlotCase{Control::Image4, ordinaryFaces[2], "Face5"},
+        SlotCase{Control::Image2, ordinaryFaces[3], "Face4"}, SlotCase{Control::Image6, ordinaryFaces[0], "Face1"},
         SlotCase{Control::Image5, specialFirstLook, "Girl"},
         SlotCase{Control::Image5, specialSecondLook, "GirlTurned"}),
     [](const auto& info) { return std::string(controlName(info.param.slot)) + "_" + info.param.caseName; });

@@ -78,7 +78,8 @@ protected:
     GameBehindAReport()
     {
         // The scripted draws first, then roll 4: f4.ico into Image2.
-        form = std::make_unique<TForm1>(state, [this](const QString& message) { report.report(message); },
+        form = std::make_unique<TForm1>(
+            state, [this](const QString& message) { report.report(message); },
             [this] {
                 if (draws.empty())
                     return 3;
@@ -110,8 +111,8 @@ TEST_F(GameBehindAReport, TimersTickAndClicksAreHeldWhileTheBoxIsOpen)
             << "the clock keeps counting";
         EXPECT_EQ(form->label(Control::Label2)->text(), QString::number(state.ElapsedSeconds));
 
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-            form->widget(Control::Button3)->geometry().center());
+        QTest::mouseClick(
+            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button3)->geometry().center());
         EXPECT_TRUE(form->timer(Control::Timer1)->enabled()) << "the pause button took no click";
         checked = true;
     });
@@ -159,7 +160,8 @@ protected:
 
     ErrorStorm()
     {
-        form = std::make_unique<TForm1>(state, [this](const QString& message) { report.report(message); },
+        form = std::make_unique<TForm1>(
+            state, [this](const QString& message) { report.report(message); },
             [this] { return drawsMade++ % ordinaryRolls; });
         for (std::string_view face : ordinaryFaces)
             QFile::remove(path(QString::fromLatin1(face.data(), qsizetype(face.size()))));

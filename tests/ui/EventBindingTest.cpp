@@ -80,7 +80,8 @@ TEST_F(EventBindings, ATickThatFailsStillHidesTheTargetOnShow)
     const SpawnRow& failing = spawnTable[2];
     const Control onShow = failing.slot == Control::Image3 ? Control::Image4 : Control::Image3;
     putOnShow(onShow);
-    ASSERT_TRUE(QFile::remove(path(QString::fromLatin1(failing.pictureFile.data(), qsizetype(failing.pictureFile.size())))));
+    ASSERT_TRUE(
+        QFile::remove(path(QString::fromLatin1(failing.pictureFile.data(), qsizetype(failing.pictureFile.size())))));
     draws = {2};
     emit form->timer(Control::Timer1)->timeout();
     ASSERT_EQ(reports.size(), 1);

@@ -124,13 +124,14 @@ TEST(PictureControl, SecondPressOfADoubleClickIsNoClick)
 TEST_F(Clicks, OnPicturesAndLabelsLeaveTheFocusWhereItWas)
 {
     showForm();
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-        form->widget(Control::Button4)->geometry().center());
+    QTest::mouseClick(
+        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button4)->geometry().center());
     ASSERT_EQ(QApplication::focusWidget(), form->widget(Control::Button4)) << "a click on a button takes the focus";
 
     putOnShow(Control::Image4);
     for (Control control : {Control::Image4, Control::Image1, Control::Label3})
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(control)->geometry().center());
+        QTest::mouseClick(
+            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(control)->geometry().center());
     EXPECT_EQ(state.Score, 130);
     EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button4));
 }
@@ -138,11 +139,12 @@ TEST_F(Clicks, OnPicturesAndLabelsLeaveTheFocusWhereItWas)
 TEST_F(Clicks, StartButtonKeepsTheFocusSoEnterStartsAgain)
 {
     showForm();
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-        form->widget(Control::Button2)->geometry().center());
+    QTest::mouseClick(
+        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button2)->geometry().center());
     ASSERT_TRUE(form->timer(Control::Timer1)->enabled());
     putOnShow(Control::Image3);
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Image3)->geometry().center());
+    QTest::mouseClick(
+        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Image3)->geometry().center());
     ASSERT_EQ(state.Score, 130);
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(state.Score, 0) << "Enter pressed the start button again";
@@ -179,9 +181,11 @@ constexpr std::array<Control, 4> backward{Control::Button4, Control::Button3, Co
 
 INSTANTIATE_TEST_SUITE_P(Keys, FocusMoves,
     ::testing::Values(FocusMove{"Tab", Qt::Key_Tab, Qt::NoModifier, forward},
-        FocusMove{"Right", Qt::Key_Right, Qt::NoModifier, forward}, FocusMove{"Down", Qt::Key_Down, Qt::NoModifier, forward},
+        FocusMove{"Right", Qt::Key_Right, Qt::NoModifier, forward},
+        FocusMove{"Down", Qt::Key_Down, Qt::NoModifier, forward},
         FocusMove{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, backward},
-        FocusMove{"Left", Qt::Key_Left, Qt::NoModifier, backward}, FocusMove{"Up", Qt::Key_Up, Qt::NoModifier, backward}),
+        FocusMove{"Left", Qt::Key_Left, Qt::NoModifier, backward},
+        FocusMove{"Up", Qt::Key_Up, Qt::NoModifier, backward}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, EscapeDoesNothing)
@@ -265,7 +269,8 @@ TEST_F(SmallScrolledWindow, DraggingABarScrollsTheViewAndLeavesTheFocus)
     option.sliderPosition = option.sliderValue = bar->value();
     option.pageStep = bar->pageStep();
     option.singleStep = bar->singleStep();
-    const QPoint handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    const QPoint handle
+        = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, handle);
     QTest::mouseMove(bar, handle + QPoint(0, 40));
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, handle + QPoint(0, 40));
@@ -298,8 +303,8 @@ TEST_F(Keyboard, ExitButtonEndsTheEventLoopWithCodeZero)
 {
     showForm();
     QTimer::singleShot(0, [this] {
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-            form->widget(Control::Button1)->geometry().center());
+        QTest::mouseClick(
+            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button1)->geometry().center());
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form->isVisible());

@@ -1,8 +1,8 @@
+#include "PictureFile.h"
 #include "Error.h"
 #include "FormFixture.h"
 #include "HeapProbe.h"
 #include "IconReader.h"
-#include "PictureFile.h"
 #include "Pictures.h"
 
 #include <QBuffer>
@@ -36,8 +36,8 @@ QByteArray soundIcon()
 
 QByteArray pngIcon()
 {
-    return IconWriter::write(std::vector<IconWriter::Entry>{
-        {framedSquare({65, 65}, Qt::red), 32, IconWriter::Encoding::Png}});
+    return IconWriter::write(
+        std::vector<IconWriter::Entry>{{framedSquare({65, 65}, Qt::red), 32, IconWriter::Encoding::Png}});
 }
 
 // A one-image icon around an entry's bytes, the directory giving `size`.
@@ -141,13 +141,19 @@ const BadFile badFiles[] = {
         },
         notValid},
     {"WidthDisagreesWithDirectory", "f1.ico", [] { return patched(soundIcon(), widthAt, 64); }, notValid},
-    {"Claims65000Square", "f1.ico",
-        [] { return patched(patched(soundIcon(), widthAt, 65'000), heightAt, 130'000); }, notValid},
+    {"Claims65000Square", "f1.ico", [] { return patched(patched(soundIcon(), widthAt, 65'000), heightAt, 130'000); },
+        notValid},
     {"MorePaletteThanBits", "f1.ico", [] { return patched(soundIcon(), coloursUsedAt, 300); }, notValid},
     {"OneBitWithSixteenColours", "f1.ico",
-        [] { return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 1), coloursUsedAt, 16); }, notValid},
+        [] {
+            return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 1), coloursUsedAt, 16);
+        },
+        notValid},
     {"FourBitsWithSeventeenColours", "f1.ico",
-        [] { return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 4), coloursUsedAt, 17); }, notValid},
+        [] {
+            return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 4), coloursUsedAt, 17);
+        },
+        notValid},
     {"SixteenBitsPerPixel", "f1.ico", [] { return patched(soundIcon(), bitsAt, 16, 2); }, notValid},
     {"Compressed", "f1.ico", [] { return patched(soundIcon(), compressionAt, 1); }, notValid},
     {"BitmapHeaderTooShort", "f1.ico", [] { return patched(soundIcon(), bitmapAt, 12); }, notValid},
@@ -170,8 +176,15 @@ const BadFile badFiles[] = {
         notValid},
     {"PngClaims65000Square", "f1.ico",
         [] { return patched(patched(pngIcon(), bitmapAt + 16, 0xE8FD0000u), bitmapAt + 20, 0xE8FD0000u); }, notValid},
-    {"PngCutShort", "f1.ico", [] { return iconAround(pngIcon().mid(bitmapAt).chopped(40), {65, 65}); }, notValid},
-    {"PngDataInflatesPastItsImage", "f1.ico", [] { return iconAround(pngWithTrailingData(1 << 20), {65, 65}); },
+    {"PngCutShort", "f1.ico",
+        [] {
+            return iconAround(pngIcon().mid(bitmapAt).chopped(40), {65, 65});
+        },
+        notValid},
+    {"PngDataInflatesPastItsImage", "f1.ico",
+        [] {
+            return iconAround(pngWithTrailingData(1 << 20), {65, 65});
+        },
         notValid},
     {"PngFileUnderAnIcoName", "f1.ico", [] { return pngIcon().mid(bitmapAt); }, notValid},
     {"ThirtyTwoBitsMaskCutShort", "f1.ico",
@@ -215,8 +228,7 @@ TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
             EXPECT_STREQ(error.what(), c.message);
         }
         if (HeapProbe::seesEachAllocation()) {
-            EXPECT_LE(heap.largestAllocation(), largestSoundAllocation)
-                << "a claim was believed before it was checked";
+            EXPECT_LE(heap.largestAllocation(), largestSoundAllocation) << "a claim was believed before it was checked";
         }
     }
     EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
@@ -246,7 +258,7 @@ struct OpenFailure {
     const char* name;
     const char* fileName;
     std::function<void(const QString& path)> make; // puts what fails under the name
-    const char* reason;                            // the system's text, or ours
+    const char* reason; // the system's text, or ours
 };
 
 void PrintTo(const OpenFailure& c, std::ostream* out)
@@ -266,7 +278,8 @@ const OpenFailure openFailures[] = {
         "Permission denied"},
     {"UnderAFile", "f1.ico/f4.ico", [](const QString&) {}, "Not a directory"},
     // Opening a pipe for reading would wait for a writer that never comes.
-    {"NamedPipe", "pipe.ico", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+    {"NamedPipe", "pipe.ico",
+        [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
         "Not a regular file"},
     {"LinkToADevice", "zero.ico",
         [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, "Not a regular file"},
@@ -341,8 +354,8 @@ class IconVariant : public ::testing::TestWithParam<Variant> {};
 TEST_P(IconVariant, ReadsColourAndTransparency)
 {
     const Variant& v = GetParam();
-    const QByteArray bytes = IconWriter::write(std::vector<IconWriter::Entry>{
-        {framedSquare({65, 65}, QColor(255, 0, 0)), v.bitsPerPixel, v.encoding}});
+    const QByteArray bytes = IconWriter::write(
+        std::vector<IconWriter::Entry>{{framedSquare({65, 65}, QColor(255, 0, 0)), v.bitsPerPixel, v.encoding}});
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -462,15 +475,15 @@ TEST_P(ImageForTheRatio, IsTheNearestInDevicePixels)
 }
 
 const QSize face(65, 65), figure(65, 100);
-INSTANTIATE_TEST_SUITE_P(Slots, ImageForTheRatio, ::testing::Values(
-    RatioCase{"PlainAtOne", {face, face * 2}, face, 1, face, 1},
-    RatioCase{"PlainEnlargedAtOneAndAQuarter", {face, face * 2}, face, 1.25, face, 1},
-    RatioCase{"SharpReducedAtOneAndAHalf", {face, face * 2}, face, 1.5, face * 2, 2},
-    RatioCase{"SharpPixelForPixelAtTwo", {face * 2, face}, face, 2, face * 2, 2},
-    RatioCase{"FigureSharpAtTwo", {figure, figure * 2}, figure, 2, figure * 2, 2},
-    RatioCase{"OneImageKeepsItsOwnSizeAtTwo", {{80, 80}}, face, 2, {80, 80}, 1},
-    RatioCase{"OtherProportionsDrawNothingFiner", {face, {130, 100}}, face, 2, {130, 100}, 1},
-    RatioCase{"LargerThanTheSlotAtOneStaysThePlainOne", {{32, 32}, {64, 64}}, face, 2, {64, 64}, 1}),
+INSTANTIATE_TEST_SUITE_P(Slots, ImageForTheRatio,
+    ::testing::Values(RatioCase{"PlainAtOne", {face, face * 2}, face, 1, face, 1},
+        RatioCase{"PlainEnlargedAtOneAndAQuarter", {face, face * 2}, face, 1.25, face, 1},
+        RatioCase{"SharpReducedAtOneAndAHalf", {face, face * 2}, face, 1.5, face * 2, 2},
+        RatioCase{"SharpPixelForPixelAtTwo", {face * 2, face}, face, 2, face * 2, 2},
+        RatioCase{"FigureSharpAtTwo", {figure, figure * 2}, figure, 2, figure * 2, 2},
+        RatioCase{"OneImageKeepsItsOwnSizeAtTwo", {{80, 80}}, face, 2, {80, 80}, 1},
+        RatioCase{"OtherProportionsDrawNothingFiner", {face, {130, 100}}, face, 2, {130, 100}, 1},
+        RatioCase{"LargerThanTheSlotAtOneStaysThePlainOne", {{32, 32}, {64, 64}}, face, 2, {64, 64}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Drawing = FormFixture;

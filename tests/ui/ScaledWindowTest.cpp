@@ -69,8 +69,9 @@ TEST_F(ScaledWindow, SceneIsThePaintingAtTwiceTheSizeBroughtToTheScreensPixels)
 
 TEST_F(ScaledWindow, FaceFileOfTwoSizesShowsTheOneThatFits)
 {
-    writeFile(path(QStringLiteral("two.ico")), IconWriter::write(std::vector<IconWriter::Entry>{
-        {framedSquare(face, plainColour, 0)}, {framedSquare(face * 2, sharpColour, 0)}}));
+    writeFile(path(QStringLiteral("two.ico")),
+        IconWriter::write(std::vector<IconWriter::Entry>{
+            {framedSquare(face, plainColour, 0)}, {framedSquare(face * 2, sharpColour, 0)}}));
     putOnShow(Control::Image2, "two.ico");
     const QImage shown = grabbed(form->widget(Control::Image2));
     EXPECT_EQ(shown.pixelColor(shown.rect().center()), scale.faceColour);

@@ -120,7 +120,8 @@ private:
 };
 
 template <typename Timer>
-class TimerRules : public ::testing::Test { };
+class TimerRules : public ::testing::Test {
+};
 
 struct TimerNames {
     template <typename Timer>

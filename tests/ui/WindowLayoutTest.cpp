@@ -69,8 +69,8 @@ TEST_F(WindowLayout, ControlsStandInStackingOrderWithTheirPlacesAndCaptions)
 
 TEST_F(WindowLayout, TimersStartDisabledWithTheirIntervals)
 {
-    const std::pair<Control, std::uint32_t> timers[] = {
-        {Control::Timer1, 1200}, {Control::Timer2, 1000}, {Control::Timer4, 1000}};
+    const std::pair<Control, std::uint32_t> timers[]
+        = {{Control::Timer1, 1200}, {Control::Timer2, 1000}, {Control::Timer4, 1000}};
     for (auto [timer, interval] : timers) {
         EXPECT_FALSE(form->timer(timer)->enabled()) << controlName(timer);
         EXPECT_EQ(form->timer(timer)->interval(), interval) << controlName(timer);
@@ -120,12 +120,13 @@ TEST(FaceFiles, AreTheFourFacesAndTheFiguresTwoLooksInTheirSlotsSizes)
 TEST(PictureNames, SayWhatThePictureShowsAndWhere)
 {
     const char* const houseWindow = "Лицо в окне";
-    const std::tuple<Control, std::string_view, std::string_view> expected[] = {
-        {Control::Image2, "f1.ico", houseWindow}, {Control::Image2, "f2.ico", houseWindow},
-        {Control::Image3, "f5.ico", houseWindow}, {Control::Image4, "f4.ico", houseWindow},
-        {Control::Image6, "f1.ico", "Лицо в окне киоска"}, {Control::Image6, "f5.ico", "Лицо в окне киоска"},
-        {Control::Image5, "f3.ico", "Девочка с цветком на улице"}, {Control::Image5, "f3b.ico", "Девочка с ножом на улице"},
-        {Control::Image1, "f1.ico", ""}, {Control::Image2, "f9.ico", ""}};
+    const std::tuple<Control, std::string_view, std::string_view> expected[]
+        = {{Control::Image2, "f1.ico", houseWindow}, {Control::Image2, "f2.ico", houseWindow},
+            {Control::Image3, "f5.ico", houseWindow}, {Control::Image4, "f4.ico", houseWindow},
+            {Control::Image6, "f1.ico", "Лицо в окне киоска"}, {Control::Image6, "f5.ico", "Лицо в окне киоска"},
+            {Control::Image5, "f3.ico", "Девочка с цветком на улице"},
+            {Control::Image5, "f3b.ico", "Девочка с ножом на улице"}, {Control::Image1, "f1.ico", ""},
+            {Control::Image2, "f9.ico", ""}};
     for (const auto& [slot, file, name] : expected)
         EXPECT_EQ(pictureName(slot, file), name) << controlName(slot) << " " << file;
     EXPECT_EQ(sceneName(), "Улица");
@@ -177,10 +178,10 @@ TEST_P(LabelSizing, FollowsTheCaptionAndKeepsTheTopLeftCorner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelSizing,
-    ::testing::Values(CaptionCase{Control::Label7, "Рекорд: 1040", "Record"}, CaptionCase{Control::Label7, "", "NoRecord"},
-        CaptionCase{Control::Label6, "УБИТ!!!", "Verdict"}, CaptionCase{Control::Label5, "3", "Countdown"},
-        CaptionCase{Control::Label5, "", "NoCountdown"}, CaptionCase{Control::Label1, "-2147483648", "LowestScore"},
-        CaptionCase{Control::Label2, "0", "Seconds"}),
+    ::testing::Values(CaptionCase{Control::Label7, "Рекорд: 1040", "Record"},
+        CaptionCase{Control::Label7, "", "NoRecord"}, CaptionCase{Control::Label6, "УБИТ!!!", "Verdict"},
+        CaptionCase{Control::Label5, "3", "Countdown"}, CaptionCase{Control::Label5, "", "NoCountdown"},
+        CaptionCase{Control::Label1, "-2147483648", "LowestScore"}, CaptionCase{Control::Label2, "0", "Seconds"}),
     [](const auto& info) { return std::string(controlName(info.param.label)) + "_" + info.param.name; });
 
 TEST_F(WindowLayout, LabelsAreAboutAsWideAsTheLayoutWasDrawnFor)
