@@ -16,9 +16,10 @@ check_packages=(
 )
 # The end-to-end tests: a real X server, real input, the screen read back.
 # openbox and wmctrl: the stories that need a window manager's frame and close requests.
+# qt6ct: a desktop's dark colour scheme, as Qt applications are given it.
 # weston (with weston-screenshooter) and qt6-wayland: the stories on Wayland.
 e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
-    openbox wmctrl weston qt6-wayland)
+    openbox wmctrl weston qt6-wayland qt6ct)
 # The accessibility story: a session bus, the accessibility bus and its
 # registry, and a screen reader's Python bindings.
 a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)

@@ -1,5 +1,7 @@
 #include "ControlRoster.h"
 
+#include "TButton.h"
+
 #include <QWidget>
 
 namespace bramur {
@@ -10,7 +12,12 @@ void applyTextSettings(QWidget* widget, const ControlSpec& row)
     font.setPixelSize(row.font->pixelSize);
     font.setWeight(row.font->weight);
     widget->setFont(font);
-    if (row.blackText) {
+    if (!row.blackText)
+        return;
+    // Black on a button is kept only where it reads on the desktop's face.
+    if (auto* button = qobject_cast<TButton*>(widget)) {
+        button->setOwnCaptionColour(Qt::black);
+    } else {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         palette.setColor(QPalette::ButtonText, Qt::black);

@@ -1,7 +1,10 @@
 #include "TButton.h"
 
+#include "ContrastRatio.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
 
 namespace bramur {
 
@@ -11,6 +14,22 @@ TButton::TButton(QWidget* parent)
     // Qt would give the focus to a button pressed with any mouse button.
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
+}
+
+void TButton::setOwnCaptionColour(const QColor& colour)
+{
+    ownCaptionColour = colour;
+    update();
+}
+
+// Chosen at every paint, so that a change of the desktop's colours while
+// the game runs is followed at once.
+void TButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QPushButton::initStyleOption(option);
+    if (ownCaptionColour.isValid()
+        && contrastRatio(ownCaptionColour, option->palette.color(QPalette::Button)) >= readableContrast)
+        option->palette.setColor(QPalette::ButtonText, ownCaptionColour);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

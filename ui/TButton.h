@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 namespace bramur {
@@ -13,9 +14,18 @@ class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent = nullptr);
 
+    // A caption colour of the button's own, drawn only where it reads on
+    // the face the desktop's colours give the button; elsewhere the caption
+    // takes the desktop's colour, as any other button's does.
+    void setOwnCaptionColour(const QColor& colour);
+
 protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QColor ownCaptionColour;
 };
 
 } // namespace bramur

@@ -16,11 +16,14 @@ STOP_SECONDS = 5
 class GameProgram:
     """The game with `directory` as its working directory, where its face
     files go before start(); its output goes to `home`/bramur.log. Its
-    command line holds `arguments` after the program's name."""
+    command line holds `arguments` after the program's name, and its
+    environment `settings` on top of the story's own."""
 
-    def __init__(self, program: Path, desktop: Desktop, home: Path, arguments: tuple[str, ...] = ()):
+    def __init__(self, program: Path, desktop: Desktop, home: Path, arguments: tuple[str, ...] = (),
+                 settings: dict[str, str] | None = None):
         self.program = program
         self.arguments = arguments
+        self.settings = settings or {}
         self.desktop = desktop
         self.directory = home / "game"
         self.directory.mkdir()
@@ -34,7 +37,7 @@ class GameProgram:
         # The system's texts in its error messages follow the locale; the
         # stories read them in the C locale's English, whatever the machine's.
         environment = dict(self.desktop.environment, QT_QPA_PLATFORM="xcb",
-                           XDG_RUNTIME_DIR=str(self.runtime_directory), LC_ALL="C.UTF-8")
+                           XDG_RUNTIME_DIR=str(self.runtime_directory), LC_ALL="C.UTF-8", **self.settings)
         environment.pop("LANGUAGE", None)
         self.run(environment)
         self.main_window = wait_for(self._titled_windows, APPEAR_SECONDS, "the game's window")[0]

@@ -8,6 +8,7 @@ from desktop import WHEEL_DOWN, WHEEL_RIGHT
 from face import FACES
 from game_program import GameProgram
 from game_screen import SCENE, UNCLEAR, GameScreen
+from lettering import READABLE_CONTRAST, contrast, lettering
 from ocr_form import ocr_form, ocr_pattern
 from rect import Rect
 from screenshot import Screenshot
@@ -46,6 +47,15 @@ WINDOW_ICON = Path(__file__).resolve().parents[2] / "assets" / "bramur.ico"
 QT_OPTIONS = ("-reverse", "-qwindowtitle", "Другое", "-qwindowgeometry", "300x200+40+50", "-style", "windows",
               "-platform", "offscreen", "-display", "nowhere:99")
 LARGER_SIZE = (900, 700)
+# qt6ct's own dark colour scheme, under the style that follows it in full.
+DARK_SCHEME_SETTINGS = """[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+"""
+# Inside a button's frame and focus mark.
+BUTTON_FRAME = 4
+WHITE = (255, 255, 255)
 
 START = layout.BUTTONS["Button2"][0]
 STOP = layout.BUTTONS["Button4"][0]
@@ -231,6 +241,20 @@ class PlayerStories(Story):
         self.assertEqual((frame.x, frame.y), layout.WINDOW_PLACE, f"the frame {frame} around {client}")
         self.assertEqual((client.width, client.height), layout.CLIENT_SIZE)
 
+    def test_buttons_read_under_a_dark_colour_scheme(self):
+        configuration = self.directory / "config"
+        (configuration / "qt6ct").mkdir(parents=True)
+        (configuration / "qt6ct" / "qt6ct.conf").write_text(DARK_SCHEME_SETTINGS, encoding="utf-8")
+        self.start_game(settings={"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": str(configuration)})
+        shot = self.screen.shot()
+        for name, (area, caption) in layout.BUTTONS.items():
+            with self.subTest(button=caption):
+                face, letters = lettering(shot, self.screen.on_screen(area).shrunk_by(BUTTON_FRAME))
+                # Light letters on a dark face: the scheme is in force.
+                self.assertGreaterEqual(contrast(face, WHITE), READABLE_CONTRAST, f"{name}'s face {face}")
+                self.assertGreaterEqual(contrast(letters, face), READABLE_CONTRAST,
+                                        f"{name}: {letters} on {face}")
+
     # Steps of the stories
 
     def start_window_manager(self):
@@ -255,8 +279,8 @@ class PlayerStories(Story):
         return last
 
     def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None,
-                   arguments: tuple[str, ...] = ()):
-        self.game = self.make_game(home or self.directory, arguments)
+                   arguments: tuple[str, ...] = (), settings: dict[str, str] | None = None):
+        self.game = self.make_game(home or self.directory, arguments, settings)
         for face in FACES:
             if face.file not in leave_out:
                 face.write(self.face_writer, self.game.directory)
@@ -267,8 +291,8 @@ class PlayerStories(Story):
         wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
                  lambda seen: seen == caption)
 
-    def make_game(self, home: Path, arguments: tuple[str, ...]) -> GameProgram:
-        return GameProgram(self.program, self.desktop, home, arguments)
+    def make_game(self, home: Path, arguments: tuple[str, ...], settings: dict[str, str] | None = None) -> GameProgram:
+        return GameProgram(self.program, self.desktop, home, arguments, settings)
 
     def seconds(self) -> int | None:
         return self.screen.number(layout.SECONDS)

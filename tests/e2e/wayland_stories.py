@@ -136,9 +136,9 @@ class WaylandStories(PlayerStories):
         return min(max(shot.pixel(x, y)) for y in range(window.y - TITLE_BAR_ROWS, window.y)
                    for x in range(window.x + window.width // 2, window.x + window.width))
 
-    def make_game(self, home: Path, arguments: tuple[str, ...]) -> GameProgram:
+    def make_game(self, home: Path, arguments: tuple[str, ...], settings: dict[str, str] | None = None) -> GameProgram:
         if self.compositor is None:
-            return super().make_game(home, arguments)
+            return super().make_game(home, arguments, settings)
         return WaylandGame(self.program, self.desktop, home, self.compositor, self.look, self.frame, arguments)
 
     def close_box(self) -> tuple[int, int]:

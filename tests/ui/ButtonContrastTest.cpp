@@ -1,0 +1,190 @@
+// The buttons' captions as a player reads them under the desktop's colour
+// scheme: each measured from the pixels drawn, caption against face.
+#include "ContrastRatio.h"
+#include "ControlTable.h"
+#include "GameState.h"
+#include "TButton.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace bramur::test {
+namespace {
+
+struct ContrastCase {
+    QColor first;
+    QColor second;
+    double ratio;
+};
+
+// Values WCAG's own examples and the common checkers give.
+TEST(ContrastRatio, FollowsTheWcagFormula)
+{
+    const ContrastCase cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(0x42, 0x42, 0x45), Qt::black, 2.10},
+        {QColor(0x12, 0x60, 0x8a), QColor(0x12, 0x60, 0x8a), 1.0},
+    };
+    for (const ContrastCase& c : cases)
+        EXPECT_NEAR(contrastRatio(c.first, c.second), c.ratio, 0.01)
+            << c.first.name().toStdString() << " on " << c.second.name().toStdString();
+}
+
+// The colours a scheme gives the roles a button and the window are drawn with.
+struct Scheme {
+    const char* name;
+    QColor window;
+    QColor windowText;
+    QColor button;
+    QColor buttonText;
+    QColor base;
+};
+
+QPalette paletteOf(const Scheme& scheme)
+{
+    if (!scheme.window.isValid())
+        return QApplication::style()->standardPalette();
+    QPalette palette(scheme.button, scheme.window);
+    palette.setColor(QPalette::WindowText, scheme.windowText);
+    palette.setColor(QPalette::ButtonText, scheme.buttonText);
+    palette.setColor(QPalette::Text, scheme.windowText);
+    palette.setColor(QPalette::Base, scheme.base);
+    return palette;
+}
+
+void PrintTo(const Scheme& scheme, std::ostream* out)
+{
+    *out << scheme.name;
+}
+
+const Scheme schemes[] = {
+    {"LightDefault", {}, {}, {}, {}, {}},
+    // qt6ct's "darker" colour scheme, as its scheme file gives it.
+    {"Qt6ctDarker", QColor(0x22, 0x20, 0x20), Qt::white, QColor(0x42, 0x42, 0x45), Qt::white, QColor(0x3d, 0x3d, 0x3d)},
+    {"Dark", QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1), QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1),
+        QColor(0x23, 0x26, 0x29)},
+    {"HighContrast", Qt::black, Qt::white, Qt::black, QColor(0xff, 0xff, 0x00), Qt::black},
+};
+
+// The application's colours for the length of a test, as a desktop sets
+// them. A window on show takes a change of them through its event queue.
+class ColourScheme {
+public:
+    explicit ColourScheme(const QPalette& palette)
+        : saved(QApplication::palette())
+    {
+        apply(palette);
+    }
+    ~ColourScheme() { apply(saved); }
+    ColourScheme(const ColourScheme&) = delete;
+    ColourScheme& operator=(const ColourScheme&) = delete;
+
+private:
+    static void apply(const QPalette& palette)
+    {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+    }
+
+    QPalette saved;
+};
+
+struct Lettering {
+    QRgb face;
+    QRgb caption;
+};
+
+// Inside the frame and the focus mark, the face is the colour most common
+// along the top and bottom edges, which the caption does not reach; the caption's core is
+// the colour that stands off the face furthest, where smoothing has not
+// blended the two.
+Lettering letteringOf(TButton& button)
+{
+    constexpr int frame = 4;
+    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = image.rect().adjusted(frame, frame, -frame, -frame);
+    std::map<QRgb, int> edgeCounts;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        ++edgeCounts[image.pixel(x, inside.top())];
+        ++edgeCounts[image.pixel(x, inside.bottom())];
+    }
+    const QRgb face = std::max_element(edgeCounts.begin(), edgeCounts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
+    QRgb caption = face;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb colour = image.pixel(x, y);
+            if (contrastRatio(QColor(colour), QColor(face)) > contrastRatio(QColor(caption), QColor(face)))
+                caption = colour;
+        }
+    }
+    return {face, caption};
+}
+
+class ButtonCaptions : public ::testing::TestWithParam<Scheme> {};
+
+TEST_P(ButtonCaptions, StandOffTheirFacesEnoughToRead)
+{
+    const ColourScheme scheme(paletteOf(GetParam()));
+    GameState state{};
+    TForm1 form(state, [](const QString&) {});
+    for (Control control : tabOrder) {
+        SCOPED_TRACE(controlName(control));
+        const Lettering lettering = letteringOf(*form.button(control));
+        EXPECT_GE(contrastRatio(QColor(lettering.caption), QColor(lettering.face)), readableContrast)
+            << QColor(lettering.caption).name().toStdString() << " on " << QColor(lettering.face).name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, ButtonCaptions, ::testing::ValuesIn(schemes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where black reads, the stop button keeps the black caption it was laid out
+// with, while the others take the desktop's colour.
+TEST(StopButtonCaption, IsBlackOnALightFace)
+{
+    const Scheme& light = schemes[0];
+    const Scheme bluishText{
+        "LightWithBlueText", QColor(0xef, 0xef, 0xef), Qt::darkBlue, QColor(0xef, 0xef, 0xef), Qt::darkBlue, Qt::white};
+    for (const Scheme& lightScheme : {light, bluishText}) {
+        SCOPED_TRACE(lightScheme.name);
+        const ColourScheme scheme(paletteOf(lightScheme));
+        GameState state{};
+        TForm1 form(state, [](const QString&) {});
+        EXPECT_EQ(letteringOf(*form.button(Control::Button4)).caption, qRgb(0, 0, 0));
+        EXPECT_EQ(QColor(letteringOf(*form.button(Control::Button2)).caption),
+            QApplication::palette().color(QPalette::ButtonText));
+    }
+}
+
+// A player who turns the desktop dark while the game runs can still read it.
+TEST(StopButtonCaption, FollowsAChangeOfSchemeWhileTheWindowIsUp)
+{
+    GameState state{};
+    TForm1 form(state, [](const QString&) {});
+    form.show();
+    TButton& stop = *form.button(Control::Button4);
+    ASSERT_EQ(letteringOf(stop).caption, qRgb(0, 0, 0));
+    {
+        const ColourScheme dark(paletteOf(schemes[1]));
+        const Lettering lettering = letteringOf(stop);
+        EXPECT_EQ(lettering.face, letteringOf(*form.button(Control::Button3)).face)
+            << "the desktop's face, as its neighbour";
+        EXPECT_GE(contrastRatio(QColor(lettering.caption), QColor(lettering.face)), readableContrast);
+    }
+    EXPECT_EQ(letteringOf(stop).caption, qRgb(0, 0, 0)) << "black again once the light scheme is back";
+}
+
+} // namespace
+} // namespace bramur::test
