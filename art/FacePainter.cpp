@@ -21,6 +21,7 @@ namespace {
 // Painted four times larger and averaged down: thin lines and small
 // highlights survive the shrink far better than when painted at size.
 constexpr int supersample = 4;
+// The ink's outlines, in picture pixels.
 constexpr double lineWidth = 1.2;
 
 // Each picture is painted at the size of the slot it shows in.

@@ -94,8 +94,7 @@ void paintNextHouse(QPainter& p)
 
 } // namespace
 
-// The sky is worked out for each pixel of `image`, which covers the scene
-// `scale` times finer; a pixel is sampled at its centre.
+// Each pixel of the sky is worked out on its own, sampled at its centre.
 void paintSky(QImage& image, int scale)
 {
     // Painted pixel by pixel in floating point and dithered when rounded,
