@@ -2,8 +2,8 @@
 """Measures the game against the bare window, side by side, under a private
 X server, and checks the results against the performance budgets.
 
-    bench/measure.py [--build DIR] [--quick] [--save FILE]
-    bench/measure.py --punctuality [--build DIR] [--game FILE] [--quick] [--save FILE]
+    PYTHONPATH=xdriver:tests/e2e bench/measure.py [--build DIR] [--quick] [--save FILE]
+    PYTHONPATH=xdriver:tests/e2e bench/measure.py --punctuality [--build DIR] [--game FILE] [--quick] [--save FILE]
 
 DIR is the build directory (default: build); BRAMUR_FACTS names the file of
 the game's facts the build writes (default: build/bramur-facts.json). It
@@ -24,8 +24,6 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 BENCH = Path(__file__).resolve().parent
-sys.path.insert(0, str(BENCH))
-sys.path.insert(1, str(BENCH.parent / "harness"))
 from measuring import punctuality  # noqa: E402
 from measuring.busy_load import BusyLoad  # noqa: E402
 from measuring.halted import measure_halted  # noqa: E402

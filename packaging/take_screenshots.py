@@ -2,7 +2,8 @@
 """Takes the screenshots the AppStream metadata shows, of the real game with
 its real faces, on a private X server:
 
-    BRAMUR_FACTS=build/bramur-facts.json packaging/take_screenshots.py build/bramur packaging/screenshots
+    PYTHONPATH=xdriver:tests/e2e BRAMUR_FACTS=build/bramur-facts.json \
+        packaging/take_screenshots.py build/bramur packaging/screenshots
 
 round.png: a round under way, one face hit and the next one out;
 girl.png: the girl with the flower on the street.
@@ -18,17 +19,14 @@ import sys
 import tempfile
 from pathlib import Path
 
+import layout
+from desktop import Desktop
+from game_program import GameProgram
+from game_screen import GameScreen
+from waiting import wait_for
+from x_server import XServer
+
 HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent / "tests" / "e2e"))
-sys.path.insert(1, str(HERE.parent / "harness"))
-
-import layout  # noqa: E402
-from desktop import Desktop  # noqa: E402
-from game_program import GameProgram  # noqa: E402
-from game_screen import GameScreen  # noqa: E402
-from waiting import wait_for  # noqa: E402
-from x_server import XServer  # noqa: E402
-
 FACES = tuple(face["file"] for face in layout.FACTS["faces"])
 FIRST_PAINT_SECONDS = 20
 FACE_SECONDS = 30

@@ -14,18 +14,13 @@ import sys
 import unittest
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE))
-sys.path.insert(1, str(HERE.parent / "e2e"))
-sys.path.insert(2, str(HERE.parent.parent / "harness"))
-
-import layout  # noqa: E402
-from accessibility_bus import AccessibilityBus  # noqa: E402
-from face import FACES  # noqa: E402
-from game_program import GameProgram  # noqa: E402
-from screen_reader import PRESS, ScreenReader  # noqa: E402
-from story import Story, end_stories_on_sigterm, run_stories  # noqa: E402
-from waiting import wait_for  # noqa: E402
+import layout
+from accessibility_bus import AccessibilityBus
+from face import FACES
+from game_program import GameProgram
+from screen_reader import PRESS, ScreenReader
+from story import Story, end_stories_on_sigterm, run_stories
+from waiting import wait_for
 
 # Generous: the machine may be building something else meanwhile.
 APPEAR_SECONDS = 30

@@ -8,14 +8,9 @@ show it, STORY the name of a test_ method in ScaleStories without "test_".
 """
 
 import sys
-from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE))
-sys.path.insert(1, str(HERE.parent.parent / "harness"))
-
-from scale_stories import ScaleStories  # noqa: E402
-from story import tell_stories  # noqa: E402
+from scale_stories import ScaleStories
+from story import tell_stories
 
 
 def main() -> int:

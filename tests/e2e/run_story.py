@@ -7,14 +7,9 @@ faces, STORY the name of a test_ method in PlayerStories without "test_".
 """
 
 import sys
-from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE))
-sys.path.insert(1, str(HERE.parent.parent / "harness"))
-
-from player_stories import PlayerStories  # noqa: E402
-from story import tell_stories  # noqa: E402
+from player_stories import PlayerStories
+from story import tell_stories
 
 
 def main() -> int:

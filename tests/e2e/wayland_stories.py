@@ -13,19 +13,15 @@ frame with weston's own screenshot.
 import sys
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE))
-sys.path.insert(1, str(HERE.parent.parent / "harness"))
-
-from face import FACES  # noqa: E402
-from game_program import GameProgram  # noqa: E402
-from player_stories import QUIT_SECONDS, PlayerStories  # noqa: E402
-from rgb_image import RgbImage  # noqa: E402
-from story import FAILURE_ARTEFACTS, tell_stories  # noqa: E402
-from waiting import wait_for  # noqa: E402
-from wayland_game import WaylandGame  # noqa: E402
-from weston import HEADLESS, NESTED, Weston  # noqa: E402
-from weston_desktop import SCREEN_GEOMETRY, WestonDesktop  # noqa: E402
+from face import FACES
+from game_program import GameProgram
+from player_stories import QUIT_SECONDS, PlayerStories
+from rgb_image import RgbImage
+from story import FAILURE_ARTEFACTS, tell_stories
+from waiting import wait_for
+from wayland_game import WaylandGame
+from weston import HEADLESS, NESTED, Weston
+from weston_desktop import SCREEN_GEOMETRY, WestonDesktop
 
 # Each look is a screenshot of weston's, read from a PNG file.
 FRAME_SECONDS = 60

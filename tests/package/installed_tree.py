@@ -19,9 +19,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "harness"))
-
-from waiting import wait_for  # noqa: E402
+from waiting import wait_for
 
 # The face files, from the facts the build writes.
 FACTS = json.loads(Path(os.environ["BRAMUR_FACTS"]).read_text(encoding="utf-8"))

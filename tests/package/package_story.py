@@ -19,20 +19,16 @@ import sys
 import unittest
 from pathlib import Path
 
-TESTS = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(TESTS / "e2e"))
-sys.path.insert(1, str(TESTS.parent / "harness"))
-
-import layout  # noqa: E402
-from deb_checks import package_path  # noqa: E402
-from debian_package import DebianPackage  # noqa: E402
-from desktop import Desktop  # noqa: E402
-from game_screen import GameScreen  # noqa: E402
-from rect import Rect  # noqa: E402
-from screenshot import Screenshot  # noqa: E402
-from story import Story, end_stories_on_sigterm, run_stories  # noqa: E402
-from waiting import wait_for  # noqa: E402
-from window_manager import WindowManager  # noqa: E402
+import layout
+from deb_checks import package_path
+from debian_package import DebianPackage
+from desktop import Desktop
+from game_screen import GameScreen
+from rect import Rect
+from screenshot import Screenshot
+from story import Story, end_stories_on_sigterm, run_stories
+from waiting import wait_for
+from window_manager import WindowManager
 
 SKIPPED = 77
 PR_SET_CHILD_SUBREAPER = 36

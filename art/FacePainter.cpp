@@ -1,7 +1,10 @@
 #include "FacePainter.h"
 
+#include "Colours.h"
+#include "ControlTable.h"
 #include "Cutout.h"
 #include "Noise.h"
+#include "SpawnTable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,8 +20,13 @@ namespace {
 
 // Painted four times larger and averaged down: thin lines and small
 // highlights survive the shrink far better than when painted at size.
-constexpr int Supersample = 4;
-constexpr double Line = 1.2;
+constexpr int supersample = 4;
+// The ink's outlines, in picture pixels.
+constexpr double lineWidth = 1.2;
+
+// Each picture is painted at the size of the slot it shows in.
+constexpr Rect faceSlot = placeOf(ordinarySlots.front());
+constexpr Rect figureSlot = placeOf(specialSlot);
 
 // One colour as a rounded shape wears it: light where the light falls,
 // its own colour in the middle, dark where it turns away.
@@ -106,12 +114,6 @@ constexpr QColor scowl(120, 80, 20), grin(70, 8, 18), fangs(255, 252, 236);
 
 } // namespace palette
 
-QColor withAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 // A closed or open curve through the given points (Catmull-Rom turned into
 // cubic Béziers), so organic shapes can be laid out as a handful of points.
 QPainterPath curve(const std::vector<QPointF>& points, bool closed = true)
@@ -166,22 +168,22 @@ QRadialGradient lit(const QRectF& box, const Shades& shades)
 class Sheet {
 public:
     Sheet(int width, int height)
-        : image_(width * Supersample, height * Supersample, QImage::Format_ARGB32_Premultiplied)
+        : image_(width * supersample, height * supersample, QImage::Format_ARGB32_Premultiplied)
     {
         image_.fill(Qt::transparent);
         p.begin(&image_);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(Supersample, Supersample);
+        p.scale(supersample, supersample);
     }
 
     QImage finish()
     {
         p.end();
-        return Cutout::fromSupersampled(image_, Supersample, palette::ink);
+        return Cutout::fromSupersampled(image_, supersample, palette::ink);
     }
 
     // Filled and outlined in ink.
-    void shape(const QPainterPath& path, const QBrush& fill, double width = Line)
+    void shape(const QPainterPath& path, const QBrush& fill, double width = lineWidth)
     {
         p.setPen(width > 0 ? QPen(palette::ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
         p.setBrush(fill);
@@ -189,7 +191,7 @@ public:
     }
 
     // Filled and outlined in ink, lit from the upper left.
-    void shape(const QPainterPath& path, const Shades& shades, double width = Line)
+    void shape(const QPainterPath& path, const Shades& shades, double width = lineWidth)
     {
         shape(path, lit(path.boundingRect(), shades), width);
     }
@@ -203,12 +205,12 @@ public:
         p.fillPath(inside.intersected(tone), brush);
     }
 
-    void line(const QPainterPath& path, double width = Line, const QColor& colour = palette::ink)
+    void line(const QPainterPath& path, double width = lineWidth, const QColor& colour = palette::ink)
     {
         p.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
-    void outline(const QPainterPath& path, double width = Line) { line(path, width, palette::ink); }
+    void outline(const QPainterPath& path, double width = lineWidth) { line(path, width, palette::ink); }
 
     // A body part that reaches the lower edge of the picture: it fades into
     // the dark room behind the window instead of ending in a cut.
@@ -291,7 +293,7 @@ void paintCap(Sheet& s)
 QImage FacePainter::capFace()
 {
     namespace colour = palette::capMan;
-    Sheet s(FaceSize, FaceSize);
+    Sheet s(faceSlot.width, faceSlot.height);
 
     // Jacket first, the head overlaps it.
     const QPainterPath jacket = shoulders(2, 63, 24, 40, 55, 65);
@@ -378,7 +380,7 @@ void paintGlasses(Sheet& s)
 QImage FacePainter::profileFace()
 {
     namespace colour = palette::profileMan;
-    Sheet s(FaceSize, FaceSize);
+    Sheet s(faceSlot.width, faceSlot.height);
 
     const QPainterPath shirt = curve({{10, 67}, {14, 60}, {24, 57.5}, {44, 57}, {58, 59.5}, {64, 64}, {64, 67}});
     s.shape(shirt, colour::shirt);
@@ -468,7 +470,7 @@ void paintMouthHole(Sheet& s)
 QImage FacePainter::balaclavaFace()
 {
     namespace colour = palette::balaclavaMan;
-    Sheet s(FaceSize, FaceSize);
+    Sheet s(faceSlot.width, faceSlot.height);
 
     const QPainterPath jacket = shoulders(0, 65, 20, 45, 52, 65);
     s.shape(jacket, colour::jacket);
@@ -556,7 +558,7 @@ void paintBuckTeeth(Sheet& s)
 QImage FacePainter::stubblyFace()
 {
     namespace colour = palette::stubblyMan;
-    Sheet s(FaceSize, FaceSize);
+    Sheet s(faceSlot.width, faceSlot.height);
     paintSailorVest(s);
 
     const QPainterPath earLeft = ellipse(9.5, 36, 4.8, 6.5);
@@ -793,7 +795,7 @@ void paintTurnedFace(Sheet& s)
 
 QImage FacePainter::girl(bool turned)
 {
-    Sheet s(FaceSize, FigureHeight);
+    Sheet s(figureSlot.width, figureSlot.height);
     const Shades& skin = turned ? palette::girl::turnedSkin : palette::girl::skin;
     paintLegs(s, skin);
     paintSkirt(s);

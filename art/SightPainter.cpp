@@ -15,7 +15,7 @@ namespace bramur {
 
 namespace {
 
-constexpr int Supersample = 8;
+constexpr int supersample = 8;
 
 namespace palette {
 constexpr QColor ink(12, 12, 16);
@@ -47,7 +47,7 @@ QImage canvas(int side)
 void SightPainter::draw(QPainter& p, int size)
 {
     // Lengths are those of the 32-pixel icon, scaled.
-    const double unit = double(size) / Size;
+    const double unit = double(size) / iconSide;
     const double middle = size / 2.0;
     const QPointF centre(middle, middle);
     const double outer = 12.5 * unit;
@@ -90,10 +90,10 @@ void SightPainter::draw(QPainter& p, int size)
 
 QImage SightPainter::supersampled(int size)
 {
-    QImage painting = canvas(size * Supersample);
+    QImage painting = canvas(size * supersample);
     QPainter p(&painting);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Supersample, Supersample);
+    p.scale(supersample, supersample);
     draw(p, size);
     p.end();
     return painting;
@@ -101,7 +101,7 @@ QImage SightPainter::supersampled(int size)
 
 QImage SightPainter::paint(int scale)
 {
-    return Cutout::fromSupersampled(supersampled(Size * scale), Supersample, palette::ink);
+    return Cutout::fromSupersampled(supersampled(iconSide * scale), supersample, palette::ink);
 }
 
 QImage SightPainter::paintAt(int size)
@@ -117,13 +117,13 @@ QByteArray SightPainter::paintSvg()
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(Size, Size));
-    svg.setViewBox(QRect(0, 0, Size, Size));
+    svg.setSize(QSize(iconSide, iconSide));
+    svg.setViewBox(QRect(0, 0, iconSide, iconSide));
     svg.setTitle(QString::fromUtf8(windowTitle));
     svg.setDescription(QStringLiteral("A gun sight"));
     QPainter p(&svg);
     p.setRenderHint(QPainter::Antialiasing);
-    draw(p, Size);
+    draw(p, iconSide);
     p.end();
     return buffer.data();
 }

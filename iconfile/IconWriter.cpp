@@ -83,77 +83,96 @@ QByteArray pngEntry(const QImage& image)
     return png;
 }
 
-} // namespace
-
-QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel, bool withMask)
+void putBitmapHeader(QByteArray& out, QSize size, int bitsPerPixel, int imageBytes)
 {
-    const int width = source.width();
-    const int height = source.height();
-    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
-    const bool paletted = bitsPerPixel <= 8;
-    const QImage palettedImage = paletted ? indexed(source, bitsPerPixel) : QImage();
-    const int paletteSize = paletted ? 1 << bitsPerPixel : 0;
-    const int colourRow = paddedRowBytes(width, bitsPerPixel);
-    const int maskRow = withMask ? paddedRowBytes(width, 1) : 0;
-
-    QByteArray out;
     putU32(out, iconLayout::bitmapHeaderSize);
-    putU32(out, quint32(width));
-    putU32(out, quint32(2 * height));
+    putU32(out, quint32(size.width()));
+    putU32(out, quint32(2 * size.height()));
     putU16(out, 1);
     putU16(out, quint16(bitsPerPixel));
     putU32(out, 0); // uncompressed
-    putU32(out, quint32((colourRow + maskRow) * height));
+    putU32(out, quint32(imageBytes));
     putU32(out, 0);
     putU32(out, 0);
     putU32(out, 0); // every palette entry is used
     putU32(out, 0);
+}
 
-    for (int i = 0; i < paletteSize; ++i) {
+// The whole palette of the bit depth, unused entries black.
+void putPalette(QByteArray& out, const QImage& palettedImage, int bitsPerPixel)
+{
+    for (int i = 0; i < 1 << bitsPerPixel; ++i) {
         const QRgb colour = i < palettedImage.colorCount() ? palettedImage.color(i) : qRgb(0, 0, 0);
         out.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour))).append('\0');
     }
+}
 
+// Row y in colour: palette indices packed from the high bit, or blue,
+// green and red bytes, with alpha at 32 bits.
+QByteArray colourRow(const QImage& argb, const QImage& palettedImage, int bitsPerPixel, int y)
+{
+    QByteArray row(paddedRowBytes(argb.width(), bitsPerPixel), '\0');
+    auto* bytes = reinterpret_cast<uchar*>(row.data());
+    for (int x = 0; x < argb.width(); ++x) {
+        const QRgb pixel = argb.pixel(x, y);
+        switch (bitsPerPixel) {
+        case 1:
+        case 4:
+        case 8: {
+            const int index = isTransparent(pixel) ? 0 : palettedImage.pixelIndex(x, y);
+            const int bit = x * bitsPerPixel;
+            bytes[bit / 8] |= uchar(index << (8 - bitsPerPixel - bit % 8));
+            break;
+        }
+        case 24:
+            bytes[3 * x] = uchar(qBlue(pixel));
+            bytes[3 * x + 1] = uchar(qGreen(pixel));
+            bytes[3 * x + 2] = uchar(qRed(pixel));
+            break;
+        case 32:
+            bytes[4 * x] = uchar(qBlue(pixel));
+            bytes[4 * x + 1] = uchar(qGreen(pixel));
+            bytes[4 * x + 2] = uchar(qRed(pixel));
+            bytes[4 * x + 3] = uchar(qAlpha(pixel));
+            break;
+        default:
+            throw std::invalid_argument("unsupported bit depth");
+        }
+    }
+    return row;
+}
+
+// Row y of the mask: a set bit for each transparent pixel.
+QByteArray maskRow(const QImage& argb, int y)
+{
+    QByteArray row(paddedRowBytes(argb.width(), 1), '\0');
+    for (int x = 0; x < argb.width(); ++x) {
+        if (isTransparent(argb.pixel(x, y)))
+            row[x / 8] = char(uchar(row[x / 8]) | (0x80 >> (x % 8)));
+    }
+    return row;
+}
+
+} // namespace
+
+QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel, bool withMask)
+{
+    const int height = source.height();
+    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    const bool paletted = bitsPerPixel <= 8;
+    const QImage palettedImage = paletted ? indexed(source, bitsPerPixel) : QImage();
+    const int colourRowBytes = paddedRowBytes(source.width(), bitsPerPixel);
+    const int maskRowBytes = withMask ? paddedRowBytes(source.width(), 1) : 0;
+
+    QByteArray out;
+    putBitmapHeader(out, source.size(), bitsPerPixel, (colourRowBytes + maskRowBytes) * height);
+    if (paletted)
+        putPalette(out, palettedImage, bitsPerPixel);
     // Rows bottom up, colour first, then the mask.
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(colourRow, '\0');
-        auto* bytes = reinterpret_cast<uchar*>(row.data());
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = argb.pixel(x, y);
-            switch (bitsPerPixel) {
-            case 1:
-            case 4:
-            case 8: {
-                const int index = isTransparent(pixel) ? 0 : palettedImage.pixelIndex(x, y);
-                const int bit = x * bitsPerPixel;
-                bytes[bit / 8] |= uchar(index << (8 - bitsPerPixel - bit % 8));
-                break;
-            }
-            case 24:
-                bytes[3 * x] = uchar(qBlue(pixel));
-                bytes[3 * x + 1] = uchar(qGreen(pixel));
-                bytes[3 * x + 2] = uchar(qRed(pixel));
-                break;
-            case 32:
-                bytes[4 * x] = uchar(qBlue(pixel));
-                bytes[4 * x + 1] = uchar(qGreen(pixel));
-                bytes[4 * x + 2] = uchar(qRed(pixel));
-                bytes[4 * x + 3] = uchar(qAlpha(pixel));
-                break;
-            default:
-                throw std::invalid_argument("unsupported bit depth");
-            }
-        }
-        out.append(row);
-    }
-    for (int y = height - 1; y >= 0 && withMask; --y) {
-        QByteArray row(maskRow, '\0');
-        for (int x = 0; x < width; ++x) {
-            if (isTransparent(argb.pixel(x, y)))
-                row[x / 8] = char(uchar(row[x / 8]) | (0x80 >> (x % 8)));
-        }
-        out.append(row);
-    }
+    for (int y = height - 1; y >= 0; --y)
+        out.append(colourRow(argb, palettedImage, bitsPerPixel, y));
+    for (int y = height - 1; y >= 0 && withMask; --y)
+        out.append(maskRow(argb, y));
     return out;
 }
 

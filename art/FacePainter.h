@@ -9,9 +9,6 @@ namespace bramur {
 // for the quantiser; see Cutout for why the edge is hard.
 class FacePainter {
 public:
-    static constexpr int FaceSize = 65;
-    static constexpr int FigureHeight = 100;
-
     static QImage capFace(); // f1: frowning, bluish, yellow cap, orange ear
     static QImage profileFace(); // f2: in profile, green hair, dark glasses
     static QImage balaclavaFace(); // f5: grey balaclava, brown jacket

@@ -170,7 +170,26 @@ QImage decodePng(QByteArrayView data, QSize expected)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage decodeBitmap(QByteArrayView data, QSize expected)
+// Where the parts of a bitmap lie, as its header says.
+struct BitmapLayout {
+    int width;
+    int height;
+    int bitsPerPixel;
+    quint32 paletteEntries;
+    qsizetype paletteAt;
+    qsizetype pixelsAt;
+    qsizetype maskAt;
+    int colourRow;
+    int maskRow;
+    // Some editors leave the mask out of a 32-bit image, which carries its
+    // transparency in its alpha; the header's doubled height still promises
+    // one. Such an entry ends right after its colour rows.
+    bool maskLeftOut;
+};
+
+// The header's fields, refused unless the image is one the reader draws at
+// the size the directory gives.
+BitmapLayout checkedHeader(QByteArrayView data, QSize expected)
 {
     if (data.size() < bitmapHeaderSize)
         invalidIcon();
@@ -195,40 +214,61 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
     const quint32 fullPalette = paletted ? 1u << bitsPerPixel : 0;
     if (coloursUsed > fullPalette)
         invalidIcon();
-    const quint32 paletteEntries = paletted && coloursUsed != 0 ? coloursUsed : fullPalette;
+    BitmapLayout layout{};
+    layout.width = width;
+    layout.height = expected.height();
+    layout.bitsPerPixel = bitsPerPixel;
+    layout.paletteEntries = paletted && coloursUsed != 0 ? coloursUsed : fullPalette;
+    layout.paletteAt = headerBytes;
+    return layout;
+}
 
-    const int height = expected.height();
-    const int colourRow = paddedRowBytes(width, bitsPerPixel);
-    const int maskRow = paddedRowBytes(width, 1);
-    const qsizetype paletteAt = headerBytes;
-    const qsizetype pixelsAt = paletteAt + qsizetype(paletteEntries) * 4;
-    const qsizetype maskAt = pixelsAt + qsizetype(colourRow) * height;
-    // Some editors leave the mask out of a 32-bit image, which carries its
-    // transparency in its alpha; the header's doubled height still promises
-    // one. Such an entry ends right after its colour rows.
-    const bool maskLeftOut = bitsPerPixel == 32 && data.size() == maskAt;
-    if (!maskLeftOut && maskAt + qsizetype(maskRow) * height > data.size())
+// The header's layout with the places of the palette, the colour rows and
+// the mask, refused unless the data holds them.
+BitmapLayout checkedLayout(QByteArrayView data, QSize expected)
+{
+    BitmapLayout layout = checkedHeader(data, expected);
+    layout.colourRow = paddedRowBytes(layout.width, layout.bitsPerPixel);
+    layout.maskRow = paddedRowBytes(layout.width, 1);
+    layout.pixelsAt = layout.paletteAt + qsizetype(layout.paletteEntries) * 4;
+    layout.maskAt = layout.pixelsAt + qsizetype(layout.colourRow) * layout.height;
+    layout.maskLeftOut = layout.bitsPerPixel == 32 && data.size() == layout.maskAt;
+    if (!layout.maskLeftOut && layout.maskAt + qsizetype(layout.maskRow) * layout.height > data.size())
         invalidIcon();
+    return layout;
+}
 
-    std::vector<QRgb> palette(paletteEntries);
-    for (quint32 i = 0; i < paletteEntries; ++i) {
-        const auto* bgr = reinterpret_cast<const uchar*>(data.data() + paletteAt + 4 * i);
+std::vector<QRgb> paletteOf(QByteArrayView data, const BitmapLayout& layout)
+{
+    std::vector<QRgb> palette(layout.paletteEntries);
+    for (quint32 i = 0; i < layout.paletteEntries; ++i) {
+        const auto* bgr = reinterpret_cast<const uchar*>(data.data() + layout.paletteAt + 4 * i);
         palette[i] = qRgb(bgr[2], bgr[1], bgr[0]);
     }
+    return palette;
+}
 
-    QImage image(width, height, QImage::Format_ARGB32);
+// Row y of the picture, of rows stored bottom up from `at`.
+const uchar* storedRow(QByteArrayView data, qsizetype at, int rowBytes, int height, int y)
+{
+    return reinterpret_cast<const uchar*>(data.data() + at + qsizetype(height - 1 - y) * rowBytes);
+}
+
+// Fills the image from the colour rows; tells whether any pixel has alpha.
+bool readColourRows(QByteArrayView data, const BitmapLayout& layout, QImage& image)
+{
+    const std::vector<QRgb> palette = paletteOf(data, layout);
+    const int bits = layout.bitsPerPixel;
     bool anyAlpha = false;
-    for (int y = 0; y < height; ++y) {
-        // Rows are stored bottom up.
-        const auto* row
-            = reinterpret_cast<const uchar*>(data.data() + pixelsAt + qsizetype(height - 1 - y) * colourRow);
+    for (int y = 0; y < layout.height; ++y) {
+        const uchar* row = storedRow(data, layout.pixelsAt, layout.colourRow, layout.height, y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (paletted) {
-                const int bit = x * bitsPerPixel;
-                const int index = (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1 << bitsPerPixel) - 1);
-                out[x] = quint32(index) < paletteEntries ? palette[index] : qRgb(0, 0, 0);
-            } else if (bitsPerPixel == 24) {
+        for (int x = 0; x < layout.width; ++x) {
+            if (bits <= 8) {
+                const int bit = x * bits;
+                const int index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+                out[x] = quint32(index) < layout.paletteEntries ? palette[index] : qRgb(0, 0, 0);
+            } else if (bits == 24) {
                 out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
             } else {
                 out[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
@@ -236,23 +276,34 @@ QImage decodeBitmap(QByteArrayView data, QSize expected)
             }
         }
     }
+    return anyAlpha;
+}
 
-    // A 32-bit image with real alpha carries its own transparency; all
-    // others, and a 32-bit one whose alpha is all zero, take it from the
-    // mask, or are opaque without one.
-    const bool useMask = bitsPerPixel != 32 || !anyAlpha;
-    for (int y = 0; y < height; ++y) {
-        const auto* mask = maskLeftOut
-            ? nullptr
-            : reinterpret_cast<const uchar*>(data.data() + maskAt + qsizetype(height - 1 - y) * maskRow);
+// Clears the pixels the mask marks and makes the others opaque; without a
+// mask, every pixel is opaque.
+void applyMask(QByteArrayView data, const BitmapLayout& layout, QImage& image)
+{
+    for (int y = 0; y < layout.height; ++y) {
+        const uchar* mask
+            = layout.maskLeftOut ? nullptr : storedRow(data, layout.maskAt, layout.maskRow, layout.height, y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (!useMask)
-                continue;
+        for (int x = 0; x < layout.width; ++x) {
             const bool transparent = mask && (mask[x / 8] & (0x80 >> (x % 8)));
             out[x] = transparent ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
         }
     }
+}
+
+QImage decodeBitmap(QByteArrayView data, QSize expected)
+{
+    const BitmapLayout layout = checkedLayout(data, expected);
+    QImage image(layout.width, layout.height, QImage::Format_ARGB32);
+    const bool anyAlpha = readColourRows(data, layout, image);
+    // A 32-bit image with real alpha carries its own transparency; all
+    // others, and a 32-bit one whose alpha is all zero, take it from the
+    // mask, or are opaque without one.
+    if (layout.bitsPerPixel != 32 || !anyAlpha)
+        applyMask(data, layout, image);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, PaintedPicture,
 // the corners clear.
 void expectSight(const QImage& sight, int opaque)
 {
-    const double scale = sight.width() / double(SightPainter::Size);
+    const double scale = sight.width() / double(SightPainter::iconSide);
     auto at = [&](int x, int y) { return sight.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)); };
     EXPECT_EQ(qAlpha(at(16, 16)), 0) << "the hairs stop short of the centre";
     EXPECT_EQ(qAlpha(at(15, 15)), 0);
@@ -271,7 +271,7 @@ TEST(SightPainter, TheScalableIconShowsTheSameSight)
 {
     QSvgRenderer svg(SightPainter::paintSvg());
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBox(), QRect(0, 0, SightPainter::Size, SightPainter::Size));
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, SightPainter::iconSide, SightPainter::iconSide));
     QImage rendered(64, 64, QImage::Format_ARGB32);
     rendered.fill(Qt::transparent);
     QPainter p(&rendered);

@@ -16,9 +16,7 @@ namespace bramur {
 // captions in black are kept light and quiet.
 class ScenePainter {
 public:
-    static constexpr int Width = 800;
-    static constexpr int Height = 600;
-    static constexpr int DotsPerMeter = 2835;
+    static constexpr int dotsPerMeter = 2835;
 
     struct Slot {
         const char* name;

@@ -146,14 +146,9 @@ void refine(const std::vector<Colour>& colours, std::vector<std::array<int, 3>>&
     }
 }
 
-} // namespace
-
-QImage PaletteQuantizer::quantize(const QImage& image, int maxColours)
+// The opaque colours of the picture, the most frequent first.
+std::vector<Colour> opaqueColours(const QImage& argb)
 {
-    if (maxColours < 2 || maxColours > 256)
-        throw std::invalid_argument("a palette holds 2 to 256 colours");
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-
     std::unordered_map<QRgb, long> histogram;
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -172,17 +167,13 @@ QImage PaletteQuantizer::quantize(const QImage& image, int maxColours)
             return a.count > b.count;
         return a.rgb() < b.rgb();
     });
+    return colours;
+}
 
-    const int entries = maxColours - 1;
-    std::vector<std::array<int, 3>> palette;
-    if (int(colours.size()) <= entries) {
-        for (const Colour& colour : colours)
-            palette.push_back(colour.c);
-    } else {
-        palette = medianCut(colours, entries);
-        refine(colours, palette, 6);
-    }
-
+// Each pixel as the index of its nearest palette entry, 0 where it is
+// transparent.
+QImage indexedOver(const QImage& argb, const std::vector<std::array<int, 3>>& palette)
+{
     QImage result(argb.size(), QImage::Format_Indexed8);
     QList<QRgb> table{qRgba(0, 0, 0, 0)};
     for (const auto& entry : palette)
@@ -208,6 +199,27 @@ QImage PaletteQuantizer::quantize(const QImage& image, int maxColours)
         }
     }
     return result;
+}
+
+} // namespace
+
+QImage PaletteQuantizer::quantize(const QImage& image, int maxColours)
+{
+    if (maxColours < 2 || maxColours > 256)
+        throw std::invalid_argument("a palette holds 2 to 256 colours");
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const std::vector<Colour> colours = opaqueColours(argb);
+
+    const int entries = maxColours - 1;
+    std::vector<std::array<int, 3>> palette;
+    if (int(colours.size()) <= entries) {
+        for (const Colour& colour : colours)
+            palette.push_back(colour.c);
+    } else {
+        palette = medianCut(colours, entries);
+        refine(colours, palette, 6);
+    }
+    return indexedOver(argb, palette);
 }
 
 } // namespace bramur

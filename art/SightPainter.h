@@ -11,7 +11,7 @@ namespace bramur {
 // for the desktop at any size, from one drawing.
 class SightPainter {
 public:
-    static constexpr int Size = 32;
+    static constexpr int iconSide = 32;
 
     // The window icon, `scale` pixels to each of its own. Full colour with
     // a hard-edged alpha, ready for the quantiser.
@@ -27,7 +27,7 @@ public:
 private:
     // Draws the sight into a square of `size` units at the origin.
     static void draw(QPainter& p, int size);
-    // The drawing at `size`, Supersample times finer, for the caller to
+    // The drawing at `size`, supersample times finer, for the caller to
     // bring down to its pixels.
     static QImage supersampled(int size);
 };
