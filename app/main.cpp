@@ -1,7 +1,7 @@
+#include "BuiltInPictures.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "GameTexts.h"
-#include "Pictures.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     // Ties the window to the installed desktop entry, for docks and Wayland.
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
     QIcon icon;
-    for (const QImage& drawing : bramur::Pictures::windowIcons(application.devicePixelRatio()))
+    for (const QImage& drawing : bramur::BuiltInPictures::windowIcons(application.devicePixelRatio()))
         icon.addPixmap(QPixmap::fromImage(drawing));
     QApplication::setWindowIcon(icon);
 

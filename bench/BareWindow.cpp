@@ -1,8 +1,9 @@
 // The toolkit's floor for the game's window: the same scene, buttons and
 // labels in the same fonts and places, made the plainest way Qt offers, and
 // no game behind them. The measuring script compares the game against it.
-#include "ControlRoster.h"
+#include "ControlRoles.h"
 #include "GameTexts.h"
+#include "WidgetTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,11 +16,11 @@
 
 namespace {
 
-QWidget* makeControl(const bramur::ControlSpec& row, QWidget* window)
+QWidget* makeControl(const bramur::WidgetSpec& row, QWidget* window)
 {
     switch (row.kind) {
     case bramur::ControlKind::Picture: {
-        if (row.control != bramur::Control::Image1)
+        if (row.control != bramur::scenePicture)
             return nullptr; // the empty slots draw nothing
         auto* scene = new QLabel(window);
         scene->setPixmap(QPixmap(QStringLiteral(":/scene.jpg")));
@@ -58,7 +59,7 @@ int main(int argc, char* argv[])
     window.resize(bramur::clientWidth, bramur::clientHeight);
     window.move(bramur::windowLeft, bramur::windowTop);
     std::array<QWidget*, bramur::controlCount> controls{};
-    for (const bramur::ControlSpec& row : bramur::controlRoster)
+    for (const bramur::WidgetSpec& row : bramur::widgetTable)
         controls[static_cast<std::size_t>(row.control)] = makeControl(row, &window);
     controls[static_cast<std::size_t>(bramur::tabOrder.front())]->setFocus();
 

@@ -33,17 +33,17 @@ void Tick(benchmark::State& state, Control timer, bool painted)
 void SlotRepaint(benchmark::State& state)
 {
     ShownForm shown;
-    shown.window().loadPicture(Control::Image2, ordinaryFaces.front());
-    shown.window().setVisible(Control::Image2, true);
-    TImage* slot = shown.window().image(Control::Image2);
+    shown.window().loadPicture(houseMiddleSlot, ordinaryFaces.front());
+    shown.window().setVisible(houseMiddleSlot, true);
+    TImage* slot = shown.window().image(houseMiddleSlot);
     for (auto _ : state)
         slot->repaint();
     failOnReportedError(state, shown);
 }
 
-BENCHMARK_CAPTURE(Tick, spawn, Control::Timer1, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Tick, spawn_painted, Control::Timer1, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Tick, clock_painted, Control::Timer2, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, spawn, spawnTimer, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, spawn_painted, spawnTimer, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tick, clock_painted, clockTimer, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SlotRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,7 +5,10 @@
 namespace bramur {
 
 // The window's 20 controls, in the order the window creates them (which is
-// also the stacking order of the pictures and labels, bottom up).
+// also the stacking order of the pictures and labels, bottom up). The names
+// are the window designer's, kept on purpose: the layout and the handlers
+// (Image2Click, Timer1Timer) are drawn with them, and ControlRoles.h gives
+// each the role the code speaks of it by.
 enum class Control {
     Image1,
     Image2,

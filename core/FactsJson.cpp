@@ -6,8 +6,8 @@
 #include "ControlTable.h"
 #include "FaceTable.h"
 #include "GameTexts.h"
-#include "PictureNameTable.h"
 #include "SpawnTable.h"
+#include "SpokenNameTable.h"
 
 #include <cstdio>
 #include <fstream>
@@ -74,7 +74,7 @@ std::string pictureNames(Control slot)
 {
     std::set<std::string_view> names;
     for (const FaceFile& file : faceTable) {
-        if (const std::string_view seen = pictureName(slot, file.name); !seen.empty())
+        if (const std::string_view seen = spokenName(slot, file.name); !seen.empty())
             names.insert(seen);
     }
     return list(names, quoted);
@@ -96,7 +96,7 @@ std::string facts()
         << "  \"scene_name\": " << quoted(sceneName()) << ",\n"
         << "  \"picture_names\": {";
     std::string separator;
-    for (const pictureNaming::SlotPlace& place : pictureNaming::slotPlaces) {
+    for (const spokenNaming::SlotPlace& place : spokenNaming::slotPlaces) {
         out << separator << name(place.slot) << ": " << pictureNames(place.slot);
         separator = ", ";
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "ControlRoles.h"
 
 #include <array>
 #include <cstddef>
@@ -13,11 +13,9 @@ struct SpawnRow {
     std::string_view pictureFile;
 };
 
-inline constexpr std::array<Control, 4> ordinarySlots{
-    Control::Image2, Control::Image3, Control::Image4, Control::Image6};
+inline constexpr std::array<Control, 4> ordinarySlots{houseMiddleSlot, houseTopLeftSlot, houseTopRightSlot, kioskSlot};
 inline constexpr std::array<std::string_view, 4> ordinaryFaces{"f1.ico", "f2.ico", "f5.ico", "f4.ico"};
 
-inline constexpr Control specialSlot = Control::Image5;
 inline constexpr std::string_view specialFirstLook = "f3.ico";
 inline constexpr std::string_view specialSecondLook = "f3b.ico";
 

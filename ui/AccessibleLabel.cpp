@@ -1,6 +1,6 @@
 #include "AccessibleLabel.h"
 
-#include "Control.h"
+#include "ControlRoles.h"
 #include "TLabel.h"
 
 #include <array>
@@ -17,8 +17,8 @@ struct CaptionedValue {
 
 // The numbers and the words in front of them.
 const std::array<CaptionedValue, 2> captionedValues{{
-    {Control::Label1, Control::Label3},
-    {Control::Label2, Control::Label4},
+    {scoreLabel, scoreCaption},
+    {secondsLabel, secondsCaption},
 }};
 
 QString nameOf(Control control)

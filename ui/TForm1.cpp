@@ -1,17 +1,17 @@
 #include "TForm1.h"
 
 #include "AccessibleFactory.h"
+#include "BuiltInPictures.h"
 #include "ClockSeededDraw.h"
-#include "ControlRoster.h"
 #include "EventBindings.h"
 #include "GameTexts.h"
 #include "PictureFile.h"
-#include "PictureNames.h"
-#include "Pictures.h"
+#include "SpokenNames.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TTimer.h"
+#include "WidgetTable.h"
 
 #include <QKeyEvent>
 
@@ -41,14 +41,14 @@ TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
 
     buildControls();
     bindEvents();
-    dispatch([this] { FormCreate(Control::Image1); });
+    dispatch([this] { FormCreate(scenePicture); });
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls()
 {
-    for (const ControlSpec& row : controlRoster) {
+    for (const WidgetSpec& row : widgetTable) {
         QObject* control = nullptr;
         switch (row.kind) {
         case ControlKind::Picture: {
@@ -84,8 +84,8 @@ void TForm1::buildControls()
         controls[static_cast<std::size_t>(row.control)] = control;
     }
 
-    image(Control::Image1)->setPicture(&Pictures::scene);
-    image(Control::Image1)->setAccessibleName(PictureNames::scene());
+    image(scenePicture)->setPicture(&BuiltInPictures::scene);
+    image(scenePicture)->setAccessibleName(SpokenNames::scene());
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(button(tabOrder[i - 1]), button(tabOrder[i]));
@@ -118,7 +118,7 @@ void TForm1::bindEvents()
         connectEvent(binding.source,
             [this, binding] { dispatch([this, binding] { (game.*binding.handler)(binding.source); }); });
     // Closing is the window's own event; the game's rules never see it.
-    connectEvent(Control::Button1, [this] { dispatch([this] { Button1Click(Control::Button1); }); });
+    connectEvent(exitButton, [this] { dispatch([this] { Button1Click(exitButton); }); });
 }
 
 void TForm1::connectEvent(Control control, const std::function<void()>& handle)
@@ -182,7 +182,7 @@ void TForm1::loadPicture(Control slot, std::string_view fileName)
     TImage* target = image(slot);
     target->setPicture(PictureFile::load(
         QString::fromUtf8(fileName.data(), qsizetype(fileName.size())), target->size(), target->devicePixelRatioF()));
-    target->setAccessibleName(PictureNames::of(slot, fileName));
+    target->setAccessibleName(SpokenNames::of(slot, fileName));
 }
 
 int TForm1::randomDraw()

@@ -147,9 +147,9 @@ TEST_P(CaptionArea, StaysLightEnoughForBlackText)
 
 // Label3's room takes in the score and the seconds beside and below it.
 INSTANTIATE_TEST_SUITE_P(Scene, CaptionArea,
-    testing::Values(Caption{Control::Label3, {185, 68}}, Caption{Control::Button2}, Caption{Control::Button3},
-        Caption{Control::Button4}, Caption{Control::Button1}, Caption{Control::Label7, {150, 20}},
-        Caption{Control::Label5, {80, 22}}, Caption{Control::Label6, {86, 19}}),
+    testing::Values(Caption{scoreCaption, {185, 68}}, Caption{startButton}, Caption{pauseButton}, Caption{stopButton},
+        Caption{exitButton}, Caption{bestScoreLabel, {150, 20}}, Caption{countdownLabel, {80, 22}},
+        Caption{verdictLabel, {86, 19}}),
     [](const testing::TestParamInfo<Caption>& info) { return std::string(controlName(info.param.control)); });
 
 struct Picture {

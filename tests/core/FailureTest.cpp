@@ -18,7 +18,7 @@ TEST_P(FailedLoad, OfAFaceEndsTheSpawnTickBeforeShowingAndSpeedingUp)
     const SpawnRow& row = spawnTable[roll - 1];
     window.failLoadsOf(std::string(row.pictureFile), "Stream read error");
     start();
-    window.setVisible(Control::Image3, true);
+    window.setVisible(houseTopLeftSlot, true);
     const int nextRoll = roll % 4 == 1 ? 2 : 1; // a roll whose face loads
     window.scriptDraws({roll, nextRoll});
     window.runUntil(1200);
@@ -27,12 +27,12 @@ TEST_P(FailedLoad, OfAFaceEndsTheSpawnTickBeforeShowingAndSpeedingUp)
     EXPECT_EQ(state.SpawnRoll, roll);
     EXPECT_TRUE(window.visibleOrdinarySlots().empty()) << "the slots were already cleared";
     EXPECT_EQ(window.picture(row.slot), "initial") << "the slot keeps its picture";
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 1200u);
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1200u);
     EXPECT_TRUE(window.isRunning());
 
-    window.runUntilTickOf(Control::Timer1);
+    window.runUntilTickOf(spawnTimer);
     EXPECT_EQ(window.now, 2400) << "the next tick keeps the old beat";
-    EXPECT_TRUE(window.isVisible(Control::Image2));
+    EXPECT_TRUE(window.isVisible(houseMiddleSlot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, FailedLoad, ::testing::Values(1, 6, 11, 16),
@@ -45,12 +45,12 @@ TEST_F(Failures, MissingFourthFaceSpoilsOnlyItsFourRolls)
     std::uint32_t interval = 1200;
     for (int roll = 1; roll <= 16; ++roll) {
         window.scriptDraws({roll});
-        window.runUntilTickOf(Control::Timer1);
+        window.runUntilTickOf(spawnTimer);
         const bool spoilt = roll % 4 == 0;
         if (!spoilt)
             interval -= 10;
         EXPECT_EQ(window.visibleOrdinarySlots().empty(), spoilt) << "roll " << roll;
-        EXPECT_EQ(window.timerInterval(Control::Timer1), interval) << "roll " << roll;
+        EXPECT_EQ(window.timerInterval(spawnTimer), interval) << "roll " << roll;
     }
     EXPECT_EQ(window.reports, std::vector<std::string>(4, cannotOpen));
 }
@@ -61,11 +61,11 @@ TEST_F(Failures, FailedFirstLookBringsNoFigure)
     start();
     bringSpecialTarget();
     EXPECT_EQ(window.reports, std::vector<std::string>{"Icon image is not valid"});
-    EXPECT_FALSE(window.isVisible(Control::Image5));
-    EXPECT_FALSE(window.isEnabled(Control::Timer4));
+    EXPECT_FALSE(window.isVisible(specialSlot));
+    EXPECT_FALSE(window.isEnabled(countdownTimer));
     EXPECT_EQ(state.Countdown, 0);
     EXPECT_EQ(state.SpawnRoll, 17);
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 1200u);
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1200u);
 }
 
 TEST_F(Failures, FailedFirstLookLeavesACountingFigureAlone)
@@ -76,11 +76,11 @@ TEST_F(Failures, FailedFirstLookLeavesACountingFigureAlone)
     window.runUntil(3200); // two steps: count 4
     window.failLoadsOf("f3.ico", "Stream read error");
     window.scriptDraws({17});
-    window.runUntilTickOf(Control::Timer1);
+    window.runUntilTickOf(spawnTimer);
     EXPECT_EQ(state.Countdown, 4);
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    EXPECT_TRUE(window.isEnabled(Control::Timer4));
-    EXPECT_EQ(window.picture(Control::Image5), "f3.ico");
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    EXPECT_TRUE(window.isEnabled(countdownTimer));
+    EXPECT_EQ(window.picture(specialSlot), "f3.ico");
 }
 
 TEST_F(Failures, FailedSecondLookKeepsTheFirstAndTheCountGoesOn)
@@ -88,40 +88,40 @@ TEST_F(Failures, FailedSecondLookKeepsTheFirstAndTheCountGoesOn)
     window.failLoadsOf("f3b.ico", cannotOpen);
     start();
     bringSpecialTarget();
-    window.setTimerInterval(Control::Timer1, 100'000);
+    window.setTimerInterval(spawnTimer, 100'000);
     window.runUntil(1200 + 3000);
 
     EXPECT_EQ(window.reports, std::vector<std::string>{cannotOpen});
     EXPECT_EQ(state.Countdown, 3);
-    EXPECT_EQ(window.caption(Control::Label5), "3");
-    EXPECT_EQ(window.picture(Control::Image5), "f3.ico");
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    EXPECT_TRUE(window.isEnabled(Control::Timer4));
+    EXPECT_EQ(window.caption(countdownLabel), "3");
+    EXPECT_EQ(window.picture(specialSlot), "f3.ico");
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    EXPECT_TRUE(window.isEnabled(countdownTimer));
 
     window.runUntil(1200 + 6000);
-    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
-    window.click(Control::Image5);
+    EXPECT_EQ(window.caption(verdictLabel), verdictCaption);
+    window.click(specialSlot);
     EXPECT_EQ(state.Score, 500) << "the count decides, not the look";
 }
 
 TEST_F(Failures, StartThatCannotGetATimerStopsAtThatStep)
 {
     state.Score = 260;
-    window.failEnablingOf(Control::Timer1);
+    window.failEnablingOf(spawnTimer);
     start();
     EXPECT_EQ(window.reports, std::vector<std::string>{"Not enough timers available"});
-    EXPECT_FALSE(window.isEnabled(Control::Timer1));
-    EXPECT_FALSE(window.isEnabled(Control::Timer2));
+    EXPECT_FALSE(window.isEnabled(spawnTimer));
+    EXPECT_FALSE(window.isEnabled(clockTimer));
     EXPECT_EQ(state.Score, 260);
 }
 
 TEST_F(Failures, StartThatGetsOnlyTheSpawnTimerKeepsItRunning)
 {
     state.Score = 260;
-    window.failEnablingOf(Control::Timer2);
+    window.failEnablingOf(clockTimer);
     start();
-    EXPECT_TRUE(window.isEnabled(Control::Timer1));
-    EXPECT_FALSE(window.isEnabled(Control::Timer2));
+    EXPECT_TRUE(window.isEnabled(spawnTimer));
+    EXPECT_FALSE(window.isEnabled(clockTimer));
     EXPECT_EQ(state.Score, 260);
 }
 

@@ -15,12 +15,12 @@ TEST(SimulatedTimers, LateTicksAreNotMadeUp)
     GameState state{.Countdown = 1000};
     FakeWindow window{state};
     window.loadDuration = 2500;
-    window.setTimerEnabled(Control::Timer2, true);
-    window.setTimerEnabled(Control::Timer1, true);
+    window.setTimerEnabled(clockTimer, true);
+    window.setTimerEnabled(spawnTimer, true);
     window.scriptDraws({1, 1});
-    window.setTimerInterval(Control::Timer1, 1500);
+    window.setTimerInterval(spawnTimer, 1500);
     window.runUntil(5000);
-    EXPECT_EQ(window.tickTimes(Control::Timer2), (std::vector<std::int64_t>{1000, 4000, 5000}));
+    EXPECT_EQ(window.tickTimes(clockTimer), (std::vector<std::int64_t>{1000, 4000, 5000}));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ protected:
     {
         start();
         bringSpecialTarget();
-        window.setTimerInterval(Control::Timer1, 100'000);
+        window.setTimerInterval(spawnTimer, 100'000);
         rolledAt = window.now;
     }
 
@@ -43,21 +43,21 @@ TEST_P(SpecialTargetCourse, CountsChangesLookAndScoresByTheCount)
     window.runUntil(rolledAt + 1000 * step.secondsAfterRoll);
 
     EXPECT_EQ(state.Countdown, step.countdown);
-    EXPECT_EQ(window.caption(Control::Label5), step.countdownShown);
-    EXPECT_EQ(window.picture(Control::Image5), step.look);
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    EXPECT_EQ(window.isEnabled(Control::Timer4), step.countdown > 0);
+    EXPECT_EQ(window.caption(countdownLabel), step.countdownShown);
+    EXPECT_EQ(window.picture(specialSlot), step.look);
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    EXPECT_EQ(window.isEnabled(countdownTimer), step.countdown > 0);
     EXPECT_EQ(window.isRunning(), step.countdown > 0);
-    EXPECT_EQ(window.caption(Control::Label6), step.countdown > 0 ? std::string_view() : verdictCaption);
+    EXPECT_EQ(window.caption(verdictLabel), step.countdown > 0 ? std::string_view() : verdictCaption);
 
-    window.click(Control::Image5);
+    window.click(specialSlot);
     EXPECT_EQ(state.Score, 2000 + step.hitGives);
-    EXPECT_EQ(window.caption(Control::Label1), std::to_string(2000 + step.hitGives));
-    EXPECT_FALSE(window.isVisible(Control::Image5));
-    EXPECT_FALSE(window.isEnabled(Control::Timer4));
-    EXPECT_EQ(window.caption(Control::Label5), "");
+    EXPECT_EQ(window.caption(scoreLabel), std::to_string(2000 + step.hitGives));
+    EXPECT_FALSE(window.isVisible(specialSlot));
+    EXPECT_FALSE(window.isEnabled(countdownTimer));
+    EXPECT_EQ(window.caption(countdownLabel), "");
     EXPECT_EQ(state.Countdown, step.countdown) << "a hit leaves the count";
-    EXPECT_TRUE(window.isVisible(Control::Label2)) << "the seconds stay on show";
+    EXPECT_TRUE(window.isVisible(secondsLabel)) << "the seconds stay on show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SpecialTargetCourse,
@@ -70,51 +70,51 @@ INSTANTIATE_TEST_SUITE_P(Steps, SpecialTargetCourse,
 TEST_F(SpecialTarget, FirstStepComesOneSecondAfterTheRollAndShowsFive)
 {
     window.runUntil(rolledAt + 999);
-    EXPECT_EQ(window.caption(Control::Label5), "");
+    EXPECT_EQ(window.caption(countdownLabel), "");
     window.runUntil(rolledAt + 1000);
-    EXPECT_EQ(window.caption(Control::Label5), "5");
+    EXPECT_EQ(window.caption(countdownLabel), "5");
 }
 
 TEST_F(SpecialTarget, EndOfCountdownHaltsTheRoundAndHidesNothing)
 {
-    window.setTimerInterval(Control::Timer1, 500);
+    window.setTimerInterval(spawnTimer, 500);
     window.scriptDraws({10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
     window.runUntil(rolledAt + 6000);
     EXPECT_FALSE(window.isRunning());
-    EXPECT_FALSE(window.isEnabled(Control::Timer4));
-    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    EXPECT_EQ(window.visibleOrdinarySlots(), std::vector<Control>{Control::Image4});
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 500u) << "the end leaves the interval";
-    EXPECT_EQ(window.caption(Control::Label7), "") << "the end records no best score";
+    EXPECT_FALSE(window.isEnabled(countdownTimer));
+    EXPECT_EQ(window.caption(verdictLabel), verdictCaption);
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    EXPECT_EQ(window.visibleOrdinarySlots(), std::vector<Control>{houseTopRightSlot});
+    EXPECT_EQ(window.timerInterval(spawnTimer), 500u) << "the end leaves the interval";
+    EXPECT_EQ(window.caption(bestScoreLabel), "") << "the end records no best score";
     EXPECT_FALSE(window.nextTickTime()) << "nothing ticks any more";
 }
 
 TEST_F(SpecialTarget, RollSeventeenWhileCountingRestartsTheCountNotTheBeat)
 {
     window.runUntil(rolledAt + 3000);
-    ASSERT_EQ(window.picture(Control::Image5), "f3b.ico");
+    ASSERT_EQ(window.picture(specialSlot), "f3b.ico");
     window.scriptDraws({17, 1, 1});
-    window.setTimerInterval(Control::Timer1, 400); // spawn ticks at +3400, +3800
+    window.setTimerInterval(spawnTimer, 400); // spawn ticks at +3400, +3800
     window.runUntil(rolledAt + 3400);
     EXPECT_EQ(state.Countdown, 6);
-    EXPECT_EQ(window.picture(Control::Image5), "f3.ico");
+    EXPECT_EQ(window.picture(specialSlot), "f3.ico");
 
-    window.runUntilTickOf(Control::Timer4);
+    window.runUntilTickOf(countdownTimer);
     EXPECT_EQ(window.now, rolledAt + 4000) << "the countdown kept its beat";
-    EXPECT_EQ(window.caption(Control::Label5), "5");
+    EXPECT_EQ(window.caption(countdownLabel), "5");
 }
 
 TEST_F(SpecialTarget, SecondRollBeforeAStepMakesAHitCost1000)
 {
     window.runUntil(rolledAt + 3500);
     window.scriptDraws({17});
-    window.setTimerInterval(Control::Timer1, 100);
+    window.setTimerInterval(spawnTimer, 100);
     window.runUntil(rolledAt + 3600);
-    window.setTimerInterval(Control::Timer1, 100'000);
-    window.click(Control::Image5);
+    window.setTimerInterval(spawnTimer, 100'000);
+    window.click(specialSlot);
     EXPECT_EQ(state.Score, -1000);
-    EXPECT_EQ(window.caption(Control::Label1), "-1000");
+    EXPECT_EQ(window.caption(scoreLabel), "-1000");
 }
 
 TEST_F(SpecialTarget, ExpiredCountKeepsZeroOnShowThroughLaterStarts)
@@ -123,8 +123,8 @@ TEST_F(SpecialTarget, ExpiredCountKeepsZeroOnShowThroughLaterStarts)
     start();
     stop();
     start();
-    EXPECT_EQ(window.caption(Control::Label5), "0");
-    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
+    EXPECT_EQ(window.caption(countdownLabel), "0");
+    EXPECT_EQ(window.caption(verdictLabel), verdictCaption);
 }
 
 TEST_F(SpecialTarget, VerdictStaysThroughTheNextFigure)
@@ -132,10 +132,10 @@ TEST_F(SpecialTarget, VerdictStaysThroughTheNextFigure)
     window.runUntil(rolledAt + 6000);
     start();
     bringSpecialTarget();
-    window.runUntilTickOf(Control::Timer4);
-    EXPECT_EQ(window.caption(Control::Label5), "5");
-    window.click(Control::Image5);
-    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
+    window.runUntilTickOf(countdownTimer);
+    EXPECT_EQ(window.caption(countdownLabel), "5");
+    window.click(specialSlot);
+    EXPECT_EQ(window.caption(verdictLabel), verdictCaption);
 }
 
 class HaltDuringCountdown : public SpecialTarget, public ::testing::WithParamInterface<Control> {};
@@ -146,11 +146,11 @@ TEST_P(HaltDuringCountdown, CountGoesOnAndItsEndShowsTheVerdict)
     window.click(GetParam());
     ASSERT_FALSE(window.isRunning());
     window.runUntil(rolledAt + 6000);
-    EXPECT_EQ(window.caption(Control::Label5), "0");
-    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
+    EXPECT_EQ(window.caption(countdownLabel), "0");
+    EXPECT_EQ(window.caption(verdictLabel), verdictCaption);
 }
 
-INSTANTIATE_TEST_SUITE_P(PauseAndStop, HaltDuringCountdown, ::testing::Values(Control::Button3, Control::Button4),
+INSTANTIATE_TEST_SUITE_P(PauseAndStop, HaltDuringCountdown, ::testing::Values(pauseButton, stopButton),
     [](const auto& info) { return std::string(controlName(info.param)); });
 
 TEST_F(SpecialTarget, StopRecordsTheBestOfThatMomentAndALaterHitCounts)
@@ -158,34 +158,34 @@ TEST_F(SpecialTarget, StopRecordsTheBestOfThatMomentAndALaterHitCounts)
     state.Score = 700;
     window.runUntil(rolledAt + 3000);
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), recordReading("700"));
-    window.click(Control::Image5);
+    EXPECT_EQ(window.caption(bestScoreLabel), recordReading("700"));
+    window.click(specialSlot);
     EXPECT_EQ(state.Score, 1200);
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), recordReading("1200"));
+    EXPECT_EQ(window.caption(bestScoreLabel), recordReading("1200"));
 }
 
 TEST_F(SpecialTarget, AndAnOrdinaryTargetAreHitIndependently)
 {
     window.scriptDraws({2});
-    window.setTimerInterval(Control::Timer1, 200);
+    window.setTimerInterval(spawnTimer, 200);
     window.runUntil(rolledAt + 200);
-    window.setTimerInterval(Control::Timer1, 100'000);
-    ASSERT_TRUE(window.isVisible(Control::Image2));
-    ASSERT_TRUE(window.isVisible(Control::Image5));
-    window.click(Control::Image2);
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    window.click(Control::Image5);
+    window.setTimerInterval(spawnTimer, 100'000);
+    ASSERT_TRUE(window.isVisible(houseMiddleSlot));
+    ASSERT_TRUE(window.isVisible(specialSlot));
+    window.click(houseMiddleSlot);
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    window.click(specialSlot);
     EXPECT_EQ(state.Score, 130 - 1000);
-    EXPECT_EQ(window.caption(Control::Label1), "-870");
+    EXPECT_EQ(window.caption(scoreLabel), "-870");
 }
 
 TEST_F(SpecialTarget, ScoreWrapsAroundInsteadOfOverflowing)
 {
     state.Score = std::numeric_limits<std::int32_t>::min() + 10;
-    window.click(Control::Image5);
+    window.click(specialSlot);
     EXPECT_EQ(state.Score, std::numeric_limits<std::int32_t>::max() - 989);
-    EXPECT_EQ(window.caption(Control::Label1), "2147482658");
+    EXPECT_EQ(window.caption(scoreLabel), "2147482658");
 }
 
 } // namespace

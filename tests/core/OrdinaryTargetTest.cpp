@@ -39,8 +39,8 @@ TEST_P(EveryRoll, ShowsItsRowAloneAfterClearingTheOrdinarySlots)
         EXPECT_TRUE(window.visibleOrdinarySlots().empty());
     else
         EXPECT_EQ(window.visibleOrdinarySlots(), std::vector<Control>{row.slot});
-    EXPECT_EQ(window.isVisible(Control::Image5), roll == specialRoll);
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 1190u) << "every roll speeds up the spawn";
+    EXPECT_EQ(window.isVisible(specialSlot), roll == specialRoll);
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1190u) << "every roll speeds up the spawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,11 +51,11 @@ TEST_F(OrdinaryTargets, SameSlotAgainStaysOnShowWithTheNewFace)
     start();
     window.scriptDraws({9, 12});
     window.runUntil(1200);
-    EXPECT_EQ(window.picture(Control::Image4), "f1.ico");
+    EXPECT_EQ(window.picture(houseTopRightSlot), "f1.ico");
     window.runUntil(2390);
-    EXPECT_TRUE(window.isVisible(Control::Image4));
-    EXPECT_EQ(window.picture(Control::Image4), "f4.ico");
-    window.click(Control::Image4);
+    EXPECT_TRUE(window.isVisible(houseTopRightSlot));
+    EXPECT_EQ(window.picture(houseTopRightSlot), "f4.ico");
+    window.click(houseTopRightSlot);
     EXPECT_EQ(state.Score, 130);
 }
 
@@ -64,8 +64,8 @@ TEST_F(OrdinaryTargets, SpawnTicksNeverHideTheSpecialTarget)
     start();
     window.scriptDraws({17, 6});
     window.runUntil(2390);
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    EXPECT_EQ(window.visibleOrdinarySlots(), std::vector<Control>{Control::Image3});
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    EXPECT_EQ(window.visibleOrdinarySlots(), std::vector<Control>{houseTopLeftSlot});
 }
 
 TEST_F(OrdinaryTargets, IntervalFallsByTenForSeventyTicksThenHolds)
@@ -73,9 +73,9 @@ TEST_F(OrdinaryTargets, IntervalFallsByTenForSeventyTicksThenHolds)
     start();
     for (int tick = 1; tick <= 75; ++tick) {
         window.scriptDraws({1 + tick % 16});
-        window.runUntilTickOf(Control::Timer1);
+        window.runUntilTickOf(spawnTimer);
         const std::uint32_t expected = tick <= 70 ? 1200 - 10 * tick : 500;
-        ASSERT_EQ(window.timerInterval(Control::Timer1), expected) << "after tick " << tick;
+        ASSERT_EQ(window.timerInterval(spawnTimer), expected) << "after tick " << tick;
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(OrdinaryTargets, TickSeventyFallsAt59850PlusHandlerTimeThenEvery500)
     const std::int64_t tick70 = 59'850 + 69 * loadTime;
     window.runUntil(tick70 + loadTime + 4 * 500);
 
-    const std::vector<std::int64_t> ticks = window.tickTimes(Control::Timer1);
+    const std::vector<std::int64_t> ticks = window.tickTimes(spawnTimer);
     ASSERT_EQ(ticks.size(), 74u);
     // Up to tick 70 every tick sets a new interval after its load, which
     // restarts the period; from then on the timer keeps its own beat.
@@ -104,13 +104,13 @@ TEST_F(OrdinaryTargets, AHitHidesTheSlotAndScores130)
     start();
     window.scriptDraws({14});
     window.runUntil(1200);
-    window.click(Control::Image6);
-    EXPECT_FALSE(window.isVisible(Control::Image6));
-    EXPECT_EQ(window.picture(Control::Image6), "f2.ico") << "the picture stays loaded";
+    window.click(kioskSlot);
+    EXPECT_FALSE(window.isVisible(kioskSlot));
+    EXPECT_EQ(window.picture(kioskSlot), "f2.ico") << "the picture stays loaded";
     EXPECT_EQ(state.Score, 130);
-    EXPECT_EQ(window.caption(Control::Label1), "130");
+    EXPECT_EQ(window.caption(scoreLabel), "130");
 
-    window.click(Control::Image6);
+    window.click(kioskSlot);
     EXPECT_EQ(state.Score, 130) << "a second click finds nothing to hit";
 }
 
@@ -119,11 +119,11 @@ TEST_F(OrdinaryTargets, ClicksOnTheSceneAndOnHiddenSlotsDoNothing)
     start();
     window.scriptDraws({1});
     window.runUntil(1200);
-    for (Control control : {Control::Image1, Control::Image3, Control::Image4, Control::Image6, Control::Image5,
-             Control::Label1, Control::Label6})
+    for (Control control :
+        {scenePicture, houseTopLeftSlot, houseTopRightSlot, kioskSlot, specialSlot, scoreLabel, verdictLabel})
         window.click(control);
     EXPECT_EQ(state.Score, 0);
-    EXPECT_TRUE(window.isVisible(Control::Image2));
+    EXPECT_TRUE(window.isVisible(houseMiddleSlot));
 }
 
 class HaltedRound : public GameFixture, public ::testing::WithParamInterface<const char*> {};
@@ -137,18 +137,18 @@ TEST_P(HaltedRound, LastTargetStaysOnShowAndScores)
         // them puts a face into Image3.
         window.scriptDraws({17, 7, 7, 7, 7, 7});
         window.runUntil(7200);
-        ASSERT_EQ(window.caption(Control::Label6), verdictCaption);
+        ASSERT_EQ(window.caption(verdictLabel), verdictCaption);
     } else {
         window.scriptDraws({7});
         window.runUntil(1200);
-        window.click(how == "pause" ? Control::Button3 : Control::Button4);
+        window.click(how == "pause" ? pauseButton : stopButton);
     }
     ASSERT_FALSE(window.isRunning());
     window.runFor(30'000);
-    EXPECT_TRUE(window.isVisible(Control::Image3));
-    window.click(Control::Image3);
+    EXPECT_TRUE(window.isVisible(houseTopLeftSlot));
+    window.click(houseTopLeftSlot);
     EXPECT_EQ(state.Score, 130);
-    EXPECT_EQ(window.caption(Control::Label1), "130");
+    EXPECT_EQ(window.caption(scoreLabel), "130");
 }
 
 INSTANTIATE_TEST_SUITE_P(Halts, HaltedRound, ::testing::Values("pause", "stop", "countdown"),
@@ -158,15 +158,15 @@ TEST_F(OrdinaryTargets, EndOfCountdownThenStartKeepsTheShortenedInterval)
 {
     start();
     window.scriptDraws({17, 1, 1, 1, 1, 1, 1});
-    window.runUntilTickOf(Control::Timer1);
+    window.runUntilTickOf(spawnTimer);
     while (window.isRunning())
-        window.runUntilTickOf(Control::Timer4);
-    const std::uint32_t shortened = window.timerInterval(Control::Timer1);
+        window.runUntilTickOf(countdownTimer);
+    const std::uint32_t shortened = window.timerInterval(spawnTimer);
     EXPECT_LT(shortened, 1200u);
     start();
     window.scriptDraws({1});
     const std::int64_t startedAt = window.now;
-    window.runUntilTickOf(Control::Timer1);
+    window.runUntilTickOf(spawnTimer);
     EXPECT_EQ(window.now - startedAt, shortened);
 }
 

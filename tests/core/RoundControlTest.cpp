@@ -9,14 +9,14 @@ using RoundControl = GameFixture;
 
 TEST_F(RoundControl, BeforeTheFirstStartNothingMoves)
 {
-    EXPECT_EQ(window.caption(Control::Label1), "0");
-    EXPECT_EQ(window.caption(Control::Label2), "0");
-    EXPECT_EQ(window.caption(Control::Label7), "");
+    EXPECT_EQ(window.caption(scoreLabel), "0");
+    EXPECT_EQ(window.caption(secondsLabel), "0");
+    EXPECT_EQ(window.caption(bestScoreLabel), "");
     EXPECT_FALSE(window.isRunning());
-    EXPECT_FALSE(window.isEnabled(Control::Timer4));
+    EXPECT_FALSE(window.isEnabled(countdownTimer));
     EXPECT_FALSE(window.nextTickTime());
     EXPECT_TRUE(window.visibleOrdinarySlots().empty());
-    EXPECT_FALSE(window.isVisible(Control::Image5));
+    EXPECT_FALSE(window.isVisible(specialSlot));
 }
 
 TEST(FormCreate, ZeroesAllButTheSeconds)
@@ -29,7 +29,7 @@ TEST(FormCreate, ZeroesAllButTheSeconds)
     EXPECT_EQ(state.ElapsedSeconds, 7);
     EXPECT_EQ(state.SpawnRoll, 0);
     EXPECT_EQ(state.BestScore, 0);
-    EXPECT_EQ(window.caption(Control::Label1), "0") << "no caption is written";
+    EXPECT_EQ(window.caption(scoreLabel), "0") << "no caption is written";
 }
 
 TEST_F(RoundControl, StartRunsBothTimersFromAFullPeriod)
@@ -44,18 +44,18 @@ TEST_F(RoundControl, StartRunsBothTimersFromAFullPeriod)
 
     window.scriptDraws({1});
     window.runUntil(7000);
-    EXPECT_EQ(window.tickTimes(Control::Timer2), (std::vector<std::int64_t>{6000, 7000}));
-    EXPECT_EQ(window.tickTimes(Control::Timer1), (std::vector<std::int64_t>{6200}));
-    EXPECT_EQ(window.caption(Control::Label2), "2");
+    EXPECT_EQ(window.tickTimes(clockTimer), (std::vector<std::int64_t>{6000, 7000}));
+    EXPECT_EQ(window.tickTimes(spawnTimer), (std::vector<std::int64_t>{6200}));
+    EXPECT_EQ(window.caption(secondsLabel), "2");
 }
 
 TEST_F(RoundControl, FirstClockTickShowsOne)
 {
     start();
     window.runUntil(999);
-    EXPECT_EQ(window.caption(Control::Label2), "0");
+    EXPECT_EQ(window.caption(secondsLabel), "0");
     window.runUntil(1000);
-    EXPECT_EQ(window.caption(Control::Label2), "1");
+    EXPECT_EQ(window.caption(secondsLabel), "1");
     EXPECT_EQ(state.ElapsedSeconds, 1);
 }
 
@@ -66,37 +66,37 @@ TEST_F(RoundControl, StartDuringARoundZeroesButKeepsBothBeats)
     window.runUntil(1500);
     state.Score = 130;
     start();
-    EXPECT_EQ(window.caption(Control::Label1), "0");
-    EXPECT_EQ(window.caption(Control::Label2), "0");
+    EXPECT_EQ(window.caption(scoreLabel), "0");
+    EXPECT_EQ(window.caption(secondsLabel), "0");
     window.scriptDraws({2});
     window.runUntil(2400);
-    EXPECT_EQ(window.tickTimes(Control::Timer2), (std::vector<std::int64_t>{1000, 2000}));
-    EXPECT_EQ(window.tickTimes(Control::Timer1), (std::vector<std::int64_t>{1200, 2390}));
-    EXPECT_EQ(window.caption(Control::Label2), "1");
+    EXPECT_EQ(window.tickTimes(clockTimer), (std::vector<std::int64_t>{1000, 2000}));
+    EXPECT_EQ(window.tickTimes(spawnTimer), (std::vector<std::int64_t>{1200, 2390}));
+    EXPECT_EQ(window.caption(secondsLabel), "1");
 }
 
 TEST_F(RoundControl, StartTouchesNothingElse)
 {
     start();
     bringSpecialTarget();
-    window.runUntilTickOf(Control::Timer4);
+    window.runUntilTickOf(countdownTimer);
     stop();
-    window.setTimerInterval(Control::Timer1, 700);
-    window.setCaption(Control::Label6, verdictCaption);
+    window.setTimerInterval(spawnTimer, 700);
+    window.setCaption(verdictLabel, verdictCaption);
     const GameState before = state;
-    const std::string countdownCaption = window.caption(Control::Label5);
-    const std::string bestCaption = window.caption(Control::Label7);
+    const std::string countdownCaption = window.caption(countdownLabel);
+    const std::string bestCaption = window.caption(bestScoreLabel);
 
     start();
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 700u);
-    EXPECT_TRUE(window.isEnabled(Control::Timer4));
+    EXPECT_EQ(window.timerInterval(spawnTimer), 700u);
+    EXPECT_TRUE(window.isEnabled(countdownTimer));
     EXPECT_EQ(state.Countdown, before.Countdown);
     EXPECT_EQ(state.BestScore, before.BestScore);
     EXPECT_EQ(state.SpawnRoll, before.SpawnRoll);
-    EXPECT_TRUE(window.isVisible(Control::Image5));
-    EXPECT_EQ(window.caption(Control::Label5), countdownCaption);
-    EXPECT_EQ(window.caption(Control::Label6), verdictCaption);
-    EXPECT_EQ(window.caption(Control::Label7), bestCaption);
+    EXPECT_TRUE(window.isVisible(specialSlot));
+    EXPECT_EQ(window.caption(countdownLabel), countdownCaption);
+    EXPECT_EQ(window.caption(verdictLabel), verdictCaption);
+    EXPECT_EQ(window.caption(bestScoreLabel), bestCaption);
 }
 
 TEST_F(RoundControl, PauseHaltsTheRoundButNotTheCountdown)
@@ -105,10 +105,10 @@ TEST_F(RoundControl, PauseHaltsTheRoundButNotTheCountdown)
     bringSpecialTarget();
     pause();
     EXPECT_FALSE(window.isRunning());
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 1190u) << "pause keeps the shortened interval";
-    EXPECT_EQ(window.caption(Control::Label7), "");
-    window.runUntilTickOf(Control::Timer4);
-    EXPECT_EQ(window.caption(Control::Label5), "5");
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1190u) << "pause keeps the shortened interval";
+    EXPECT_EQ(window.caption(bestScoreLabel), "");
+    window.runUntilTickOf(countdownTimer);
+    EXPECT_EQ(window.caption(countdownLabel), "5");
 }
 
 TEST_F(RoundControl, StopHaltsResetsTheIntervalAndKeepsTheScoreOnShow)
@@ -116,13 +116,13 @@ TEST_F(RoundControl, StopHaltsResetsTheIntervalAndKeepsTheScoreOnShow)
     start();
     window.scriptDraws({1, 2, 3});
     window.runUntil(3600);
-    window.click(Control::Image2);
+    window.click(houseMiddleSlot);
     stop();
     EXPECT_FALSE(window.isRunning());
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 1200u);
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1200u);
     EXPECT_EQ(state.Score, 130);
-    EXPECT_EQ(window.caption(Control::Label1), "130");
-    EXPECT_EQ(window.caption(Control::Label7), recordReading("130"));
+    EXPECT_EQ(window.caption(scoreLabel), "130");
+    EXPECT_EQ(window.caption(bestScoreLabel), recordReading("130"));
     EXPECT_EQ(state.ElapsedSeconds, 3);
 }
 
@@ -134,10 +134,10 @@ TEST_F(RoundControl, PauseThenStartBeginsANewRoundAtTheShortenedInterval)
     pause();
     window.runFor(10'000);
     start();
-    EXPECT_EQ(window.caption(Control::Label2), "0");
+    EXPECT_EQ(window.caption(secondsLabel), "0");
     window.scriptDraws({1});
     const std::int64_t startedAt = window.now;
-    window.runUntilTickOf(Control::Timer1);
+    window.runUntilTickOf(spawnTimer);
     EXPECT_EQ(window.now - startedAt, 1180);
 }
 
@@ -150,9 +150,9 @@ TEST_F(RoundControl, StopThenStartBeginsAtTwelveHundredMilliseconds)
     start();
     const std::int64_t startedAt = window.now;
     window.scriptDraws({1});
-    window.runUntilTickOf(Control::Timer1);
+    window.runUntilTickOf(spawnTimer);
     EXPECT_EQ(window.now - startedAt, 1200);
-    EXPECT_EQ(window.timerInterval(Control::Timer1), 1190u);
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1190u);
 }
 
 // Each step: the score at a stop, and Label7 right after it.
@@ -176,7 +176,7 @@ TEST_P(BestScore, IsTheHighestScoreAtAStopAndNeverBelowZero)
         start();
         state.Score = c.scoresAtStops[i];
         stop();
-        EXPECT_EQ(window.caption(Control::Label7), recordReading(c.bestShown[i])) << "after stop " << i + 1;
+        EXPECT_EQ(window.caption(bestScoreLabel), recordReading(c.bestShown[i])) << "after stop " << i + 1;
     }
 }
 
@@ -195,10 +195,10 @@ TEST_F(RoundControl, TwoStopsInARowWriteTheSameTextUnlessALateHitCame)
     window.runUntil(1200);
     stop();
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), recordReading("0"));
-    window.click(Control::Image3); // still on show after the stop
+    EXPECT_EQ(window.caption(bestScoreLabel), recordReading("0"));
+    window.click(houseTopLeftSlot); // still on show after the stop
     stop();
-    EXPECT_EQ(window.caption(Control::Label7), recordReading("130"));
+    EXPECT_EQ(window.caption(bestScoreLabel), recordReading("130"));
 }
 
 TEST_F(RoundControl, BestScoreSurvivesLaterStarts)
@@ -208,7 +208,7 @@ TEST_F(RoundControl, BestScoreSurvivesLaterStarts)
     stop();
     start();
     EXPECT_EQ(state.BestScore, 650);
-    EXPECT_EQ(window.caption(Control::Label7), recordReading("650"));
+    EXPECT_EQ(window.caption(bestScoreLabel), recordReading("650"));
 }
 
 } // namespace

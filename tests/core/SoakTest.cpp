@@ -48,7 +48,7 @@ constexpr std::array<WeightedMove, 6> whileHalted{{
 }};
 
 constexpr std::array<Control, 5> targetSlots{
-    Control::Image2, Control::Image3, Control::Image4, Control::Image6, Control::Image5};
+    houseMiddleSlot, houseTopLeftSlot, houseTopRightSlot, kioskSlot, specialSlot};
 
 struct FailingLoad {
     std::string fileName;
@@ -110,7 +110,7 @@ protected:
 
     Move nextMove()
     {
-        if (window.isEnabled(Control::Timer1))
+        if (window.isEnabled(spawnTimer))
             return whileRunning[pickWhileRunning(random)].move;
         return whileHalted[pickWhileHalted(random)].move;
     }
@@ -144,7 +144,7 @@ protected:
         if (window.drawsLeft() == 0)
             window.scriptDraws({std::uniform_int_distribution<int>(1, specialRoll)(random)});
         const std::int64_t before = window.now;
-        const bool running = window.isEnabled(Control::Timer1);
+        const bool running = window.isEnabled(spawnTimer);
         if (const auto next = window.nextTickTime())
             window.runUntil(*next);
         else
@@ -173,20 +173,20 @@ protected:
             return ::testing::AssertionFailure() << "more than one ordinary target on show";
         if (state.Countdown < 0 || state.Countdown > Game::countdownStart)
             return ::testing::AssertionFailure() << "countdown " << state.Countdown;
-        if (window.isEnabled(Control::Timer1) != window.isEnabled(Control::Timer2))
+        if (window.isEnabled(spawnTimer) != window.isEnabled(clockTimer))
             return ::testing::AssertionFailure() << "spawn timer and clock disagree";
-        if (window.caption(Control::Label1) != numberText(state.Score))
+        if (window.caption(scoreLabel) != numberText(state.Score))
             return ::testing::AssertionFailure()
-                << "score " << state.Score << " shown as " << window.caption(Control::Label1);
-        if (window.caption(Control::Label2) != numberText(state.ElapsedSeconds))
+                << "score " << state.Score << " shown as " << window.caption(scoreLabel);
+        if (window.caption(secondsLabel) != numberText(state.ElapsedSeconds))
             return ::testing::AssertionFailure()
-                << "seconds " << state.ElapsedSeconds << " shown as " << window.caption(Control::Label2);
+                << "seconds " << state.ElapsedSeconds << " shown as " << window.caption(secondsLabel);
         if (state.BestScore != bestAtStops || state.BestScore < 0)
             return ::testing::AssertionFailure() << "best " << state.BestScore << ", best at stops " << bestAtStops;
         const std::string record = stopped ? recordReading(numberText(bestAtStops)) : "";
-        if (window.caption(Control::Label7) != record)
-            return ::testing::AssertionFailure() << "record shown as " << window.caption(Control::Label7);
-        const std::uint32_t interval = window.timerInterval(Control::Timer1);
+        if (window.caption(bestScoreLabel) != record)
+            return ::testing::AssertionFailure() << "record shown as " << window.caption(bestScoreLabel);
+        const std::uint32_t interval = window.timerInterval(spawnTimer);
         if (interval < Game::fastestSpawnInterval || interval > Game::startSpawnInterval
             || (Game::startSpawnInterval - interval) % Game::spawnSpeedUp != 0)
             return ::testing::AssertionFailure() << "spawn interval " << interval;

@@ -1,9 +1,9 @@
 #include "PictureFile.h"
+#include "BuiltInPictures.h"
 #include "Error.h"
 #include "FormFixture.h"
 #include "HeapProbe.h"
 #include "IconReader.h"
-#include "Pictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -214,15 +214,15 @@ class BadPictureFile : public FormFixture, public ::testing::WithParamInterface<
 TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
 {
     const BadFile& c = GetParam();
-    form->loadPicture(Control::Image2, "f2.ico");
-    const qint64 before = form->image(Control::Image2)->picture().cacheKey();
+    form->loadPicture(houseMiddleSlot, "f2.ico");
+    const qint64 before = form->image(houseMiddleSlot)->picture().cacheKey();
     writeFile(path(QString::fromLatin1(c.fileName)), c.bytes());
     const int openFiles = openFileCount();
 
     {
         const HeapProbe heap;
         try {
-            form->loadPicture(Control::Image2, c.fileName);
+            form->loadPicture(houseMiddleSlot, c.fileName);
             ADD_FAILURE() << "the load succeeded";
         } catch (const Error& error) {
             EXPECT_STREQ(error.what(), c.message);
@@ -231,7 +231,7 @@ TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
             EXPECT_LE(heap.largestAllocation(), largestSoundAllocation) << "a claim was believed before it was checked";
         }
     }
-    EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
+    EXPECT_EQ(form->image(houseMiddleSlot)->picture().cacheKey(), before);
     EXPECT_EQ(openFileCount(), openFiles);
 }
 
@@ -290,22 +290,22 @@ class FileThatCannotBeOpened : public FormFixture, public ::testing::WithParamIn
 TEST_P(FileThatCannotBeOpened, NamesItsFullPathAndTheReason)
 {
     const OpenFailure& c = GetParam();
-    form->loadPicture(Control::Image2, "f2.ico");
-    const qint64 before = form->image(Control::Image2)->picture().cacheKey();
+    form->loadPicture(houseMiddleSlot, "f2.ico");
+    const qint64 before = form->image(houseMiddleSlot)->picture().cacheKey();
     const QString name = QString::fromLatin1(c.fileName);
     ASSERT_NO_FATAL_FAILURE(c.make(path(name)));
     const int openFiles = openFileCount();
 
     withoutReadingEveryFile([&] {
         try {
-            form->loadPicture(Control::Image2, c.fileName);
+            form->loadPicture(houseMiddleSlot, c.fileName);
             ADD_FAILURE() << "the load succeeded";
         } catch (const Error& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),
                 QStringLiteral("Cannot open file \"%1\". %2").arg(path(name), QString::fromLatin1(c.reason)));
         }
     });
-    EXPECT_EQ(form->image(Control::Image2)->picture().cacheKey(), before);
+    EXPECT_EQ(form->image(houseMiddleSlot)->picture().cacheKey(), before);
     EXPECT_EQ(openFileCount(), openFiles);
 }
 
@@ -493,21 +493,21 @@ TEST_F(Drawing, PictureAtItsOwnSizeClippedToTheSlotOverTheScene)
     writeFile(path(QStringLiteral("big.ico")), IconWriter::write(framedSquare({80, 80}, Qt::blue, 0)));
     writeFile(path(QStringLiteral("small.ico")), IconWriter::write(framedSquare({32, 32}, Qt::green, 0)));
     showForm();
-    putOnShow(Control::Image2, "big.ico");
-    putOnShow(Control::Image3, "small.ico");
-    putOnShow(Control::Image4, "f1.ico");
+    putOnShow(houseMiddleSlot, "big.ico");
+    putOnShow(houseTopLeftSlot, "small.ico");
+    putOnShow(houseTopRightSlot, "f1.ico");
     const QImage shot = form->surface()->grab().toImage();
-    const QImage& scene = Pictures::scene();
+    const QImage& scene = BuiltInPictures::scene();
 
-    const QRect big = form->widget(Control::Image2)->geometry();
+    const QRect big = form->widget(houseMiddleSlot)->geometry();
     EXPECT_EQ(shot.pixelColor(big.bottomRight()), QColor(Qt::blue));
     EXPECT_EQ(shot.pixelColor(big.bottomRight() + QPoint(1, 1)), scene.pixelColor(big.bottomRight() + QPoint(1, 1)));
 
-    const QRect small = form->widget(Control::Image3)->geometry();
+    const QRect small = form->widget(houseTopLeftSlot)->geometry();
     EXPECT_EQ(shot.pixelColor(small.topLeft() + QPoint(31, 31)), QColor(Qt::green));
     EXPECT_EQ(shot.pixelColor(small.topLeft() + QPoint(40, 40)), scene.pixelColor(small.topLeft() + QPoint(40, 40)));
 
-    const QRect framed = form->widget(Control::Image4)->geometry();
+    const QRect framed = form->widget(houseTopRightSlot)->geometry();
     EXPECT_EQ(shot.pixelColor(framed.center()), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(framed.topLeft() + QPoint(2, 2)), scene.pixelColor(framed.topLeft() + QPoint(2, 2)))
         << "the scene shows through the mask";
@@ -516,11 +516,11 @@ TEST_F(Drawing, PictureAtItsOwnSizeClippedToTheSlotOverTheScene)
 TEST_F(Drawing, HiddenSlotsAndEmptyLabelsShowTheScene)
 {
     showForm();
-    putOnShow(Control::Image6);
-    form->setVisible(Control::Image6, false);
+    putOnShow(kioskSlot);
+    form->setVisible(kioskSlot, false);
     const QImage shot = form->surface()->grab().toImage();
-    const QImage& scene = Pictures::scene();
-    for (Control control : {Control::Image6, Control::Image5, Control::Label5, Control::Label7}) {
+    const QImage& scene = BuiltInPictures::scene();
+    for (Control control : {kioskSlot, specialSlot, countdownLabel, bestScoreLabel}) {
         const QPoint at = form->widget(control)->geometry().topLeft() + QPoint(2, 2);
         EXPECT_EQ(shot.pixelColor(at), scene.pixelColor(at)) << controlName(control);
     }

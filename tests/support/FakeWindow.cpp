@@ -90,7 +90,7 @@ int FakeWindow::randomDraw()
 
 void FakeWindow::create()
 {
-    deliver(Control::Image1, &Game::FormCreate);
+    deliver(scenePicture, &Game::FormCreate);
 }
 
 void FakeWindow::click(Control control)
@@ -105,9 +105,9 @@ void FakeWindow::click(Control control)
 
 bool FakeWindow::isRunning() const
 {
-    if (isEnabled(Control::Timer1) != isEnabled(Control::Timer2))
+    if (isEnabled(spawnTimer) != isEnabled(clockTimer))
         throw std::logic_error("spawn timer and clock disagree about the phase");
-    return isEnabled(Control::Timer1);
+    return isEnabled(spawnTimer);
 }
 
 void FakeWindow::runUntil(std::int64_t time)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlRoster.h"
 #include "GameState.h"
 #include "IconFiles.h"
 #include "SpawnTable.h"
@@ -9,6 +8,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TTimer.h"
+#include "WidgetTable.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -21,15 +21,15 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() { window.create(); }
 
-    void start() { window.click(Control::Button2); }
-    void pause() { window.click(Control::Button3); }
-    void stop() { window.click(Control::Button4); }
+    void start() { window.click(startButton); }
+    void pause() { window.click(pauseButton); }
+    void stop() { window.click(stopButton); }
 
     // Brings the special figure with the next spawn tick.
     void bringSpecialTarget()
     {
         window.scriptDraws({17});
-        window.runUntilTickOf(Control::Timer1);
+        window.runUntilTickOf(spawnTimer);
     }
 
     GameState state;

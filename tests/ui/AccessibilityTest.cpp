@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 #include "GameTexts.h"
-#include "PictureNameTable.h"
+#include "SpokenNameTable.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -49,16 +49,15 @@ TEST_F(Accessibility, ButtonsAreNamedByTheirCaptionsAndPressed)
         EXPECT_TRUE(pushButton->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
-    control(Control::Button2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    control(startButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Qt presses a button the way a click looks, and lets it go a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->timer(Control::Timer2)->enabled(); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->timer(clockTimer)->enabled(); }))
         << "pressing СТАРТ starts the clock";
 }
 
 TEST_F(Accessibility, ValuesAreLabelledByTheirCaptionsAndNothingElseIs)
 {
-    const std::pair<Control, Control> captioned[]
-        = {{Control::Label1, Control::Label3}, {Control::Label2, Control::Label4}};
+    const std::pair<Control, Control> captioned[] = {{scoreLabel, scoreCaption}, {secondsLabel, secondsCaption}};
     for (const auto& [value, caption] : captioned) {
         SCOPED_TRACE(controlName(value));
         const auto labelledBy = control(value)->relations(QAccessible::Label);
@@ -73,21 +72,21 @@ TEST_F(Accessibility, ValuesAreLabelledByTheirCaptionsAndNothingElseIs)
 
         EXPECT_TRUE(control(value)->relations(QAccessible::Labelled).isEmpty()) << "a value labels nothing";
     }
-    for (Control other : {Control::Label5, Control::Label6, Control::Label7})
+    for (Control other : {countdownLabel, verdictLabel, bestScoreLabel})
         EXPECT_TRUE(control(other)->relations().isEmpty()) << controlName(other);
 }
 
 TEST_F(Accessibility, LabelsAreTextNamedByTheirCaptionsAndEmptyOnesAreOutOfSight)
 {
     showForm();
-    for (Control label : {Control::Label1, Control::Label2, Control::Label3, Control::Label4}) {
+    for (Control label : {scoreLabel, secondsLabel, scoreCaption, secondsCaption}) {
         SCOPED_TRACE(controlName(label));
         const char* caption = factsOf(label).caption;
         EXPECT_EQ(control(label)->role(), QAccessible::StaticText);
         EXPECT_EQ(nameOf(label), QString::fromUtf8(caption));
         EXPECT_FALSE(control(label)->state().invisible);
     }
-    for (Control empty : {Control::Label5, Control::Label6, Control::Label7}) {
+    for (Control empty : {countdownLabel, verdictLabel, bestScoreLabel}) {
         SCOPED_TRACE(controlName(empty));
         EXPECT_TRUE(control(empty)->state().invisible);
         EXPECT_TRUE(nameOf(empty).isEmpty());
@@ -96,39 +95,39 @@ TEST_F(Accessibility, LabelsAreTextNamedByTheirCaptionsAndEmptyOnesAreOutOfSight
 
 TEST_F(Accessibility, ValuesAreNamedByWhatTheyShowNow)
 {
-    form->Button2Click(Control::Button2);
-    form->Timer2Timer(Control::Timer2);
-    EXPECT_EQ(nameOf(Control::Label2), QStringLiteral("1"));
+    form->Button2Click(startButton);
+    form->Timer2Timer(clockTimer);
+    EXPECT_EQ(nameOf(secondsLabel), QStringLiteral("1"));
 
-    putOnShow(Control::Image2);
-    form->Image2Click(Control::Image2);
-    EXPECT_EQ(nameOf(Control::Label1), QStringLiteral("130"));
+    putOnShow(houseMiddleSlot);
+    form->Image2Click(houseMiddleSlot);
+    EXPECT_EQ(nameOf(scoreLabel), QStringLiteral("130"));
 }
 
 TEST_F(Accessibility, AnEmptyLabelComesIntoSightWithItsTextAndGoesWithIt)
 {
     showForm();
-    form->setCaption(Control::Label6, verdictCaption);
-    EXPECT_FALSE(control(Control::Label6)->state().invisible);
-    EXPECT_EQ(nameOf(Control::Label6), text(verdictCaption));
+    form->setCaption(verdictLabel, verdictCaption);
+    EXPECT_FALSE(control(verdictLabel)->state().invisible);
+    EXPECT_EQ(nameOf(verdictLabel), text(verdictCaption));
 
-    form->setCaption(Control::Label6, "");
-    EXPECT_TRUE(control(Control::Label6)->state().invisible);
+    form->setCaption(verdictLabel, "");
+    EXPECT_TRUE(control(verdictLabel)->state().invisible);
 }
 
 TEST_F(Accessibility, TheSceneIsAStreet)
 {
-    QAccessibleInterface* scene = control(Control::Image1);
+    QAccessibleInterface* scene = control(scenePicture);
     EXPECT_EQ(scene->role(), QAccessible::Graphic);
-    EXPECT_EQ(nameOf(Control::Image1), text(sceneName()));
+    EXPECT_EQ(nameOf(scenePicture), text(sceneName()));
 }
 
 TEST_F(Accessibility, HiddenSlotsSayNothing)
 {
     showForm();
-    putOnShow(Control::Image2);
-    form->setVisible(Control::Image2, false);
-    for (Control slot : {Control::Image2, Control::Image3, Control::Image4, Control::Image5, Control::Image6}) {
+    putOnShow(houseMiddleSlot);
+    form->setVisible(houseMiddleSlot, false);
+    for (Control slot : {houseMiddleSlot, houseTopLeftSlot, houseTopRightSlot, specialSlot, kioskSlot}) {
         SCOPED_TRACE(controlName(slot));
         EXPECT_TRUE(control(slot)->state().invisible);
         EXPECT_TRUE(nameOf(slot).isEmpty());
@@ -137,22 +136,22 @@ TEST_F(Accessibility, HiddenSlotsSayNothing)
 
 TEST_F(Accessibility, AFailedLoadKeepsTheNameOfThePictureThatStays)
 {
-    putOnShow(Control::Image6, ordinaryFaces[1].data());
-    EXPECT_THROW(form->loadPicture(Control::Image6, "f9.ico"), std::exception);
-    EXPECT_EQ(nameOf(Control::Image6), text(pictureName(Control::Image6, ordinaryFaces[1])));
+    putOnShow(kioskSlot, ordinaryFaces[1].data());
+    EXPECT_THROW(form->loadPicture(kioskSlot, "f9.ico"), std::exception);
+    EXPECT_EQ(nameOf(kioskSlot), text(spokenName(kioskSlot, ordinaryFaces[1])));
 }
 
 TEST_F(Accessibility, TheGirlIsNamedAnewWhenSheTurns)
 {
     showForm();
     draws = {16}; // roll 17
-    form->Timer1Timer(Control::Timer1);
-    EXPECT_EQ(nameOf(Control::Image5), text(pictureName(Control::Image5, specialFirstLook)));
+    form->Timer1Timer(spawnTimer);
+    EXPECT_EQ(nameOf(specialSlot), text(spokenName(specialSlot, specialFirstLook)));
 
     for (int tick = 0; tick < 3; ++tick)
-        form->Timer4Timer(Control::Timer4);
-    EXPECT_EQ(nameOf(Control::Image5), text(pictureName(Control::Image5, specialSecondLook)));
-    EXPECT_NE(pictureName(Control::Image5, specialFirstLook), pictureName(Control::Image5, specialSecondLook));
+        form->Timer4Timer(countdownTimer);
+    EXPECT_EQ(nameOf(specialSlot), text(spokenName(specialSlot, specialSecondLook)));
+    EXPECT_NE(spokenName(specialSlot, specialFirstLook), spokenName(specialSlot, specialSecondLook));
 }
 
 struct SlotCase {
@@ -168,7 +167,7 @@ TEST_P(AccessibleSlot, IsAnImageNamedByWhatItShows)
     showForm();
     putOnShow(GetParam().slot, GetParam().file.data());
     QAccessibleInterface* slot = control(GetParam().slot);
-    const QString expected = text(pictureName(GetParam().slot, GetParam().file));
+    const QString expected = text(spokenName(GetParam().slot, GetParam().file));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(slot->role(), QAccessible::Graphic);
     EXPECT_FALSE(slot->state().invisible);
@@ -176,11 +175,10 @@ TEST_P(AccessibleSlot, IsAnImageNamedByWhatItShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, AccessibleSlot,
-    ::testing::Values(SlotCase{Control::Image2, ordinaryFaces[0], "Face1"},
-        SlotCase{Control::Image3, ordinaryFaces[1], "Face2"}, SlotCase{Control::Image4, ordinaryFaces[2], "Face5"},
-        SlotCase{Control::Image2, ordinaryFaces[3], "Face4"}, SlotCase{Control::Image6, ordinaryFaces[0], "Face1"},
-        SlotCase{Control::Image5, specialFirstLook, "Girl"},
-        SlotCase{Control::Image5, specialSecondLook, "GirlTurned"}),
+    ::testing::Values(SlotCase{houseMiddleSlot, ordinaryFaces[0], "Face1"},
+        SlotCase{houseTopLeftSlot, ordinaryFaces[1], "Face2"}, SlotCase{houseTopRightSlot, ordinaryFaces[2], "Face5"},
+        SlotCase{houseMiddleSlot, ordinaryFaces[3], "Face4"}, SlotCase{kioskSlot, ordinaryFaces[0], "Face1"},
+        SlotCase{specialSlot, specialFirstLook, "Girl"}, SlotCase{specialSlot, specialSecondLook, "GirlTurned"}),
     [](const auto& info) { return std::string(controlName(info.param.slot)) + "_" + info.param.caseName; });
 
 } // namespace

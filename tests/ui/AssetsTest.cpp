@@ -1,8 +1,8 @@
 // The committed pictures, read the way the game reads them.
+#include "BuiltInPictures.h"
 #include "FaceTable.h"
 #include "IconReader.h"
 #include "PictureFile.h"
-#include "Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CommittedIcon,
 
 TEST(BuiltInPictures, SceneIsABaselineJpegOf800By600)
 {
-    EXPECT_EQ(Pictures::scene().size(), QSize(clientWidth, clientHeight));
+    EXPECT_EQ(BuiltInPictures::scene().size(), QSize(clientWidth, clientHeight));
     QFile file(QStringLiteral(":/scene.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray jpeg = file.readAll();
@@ -85,14 +85,14 @@ TEST(BuiltInPictures, SceneIsABaselineJpegOf800By600)
 // For a screen of two device pixels to a pixel, and any ratio above one.
 TEST(BuiltInPictures, SceneAndWindowIconComeAtTwiceTheSizeToo)
 {
-    const QImage sharp = Pictures::scene(2);
+    const QImage sharp = BuiltInPictures::scene(2);
     EXPECT_EQ(sharp.size(), QSize(1600, 1200));
     EXPECT_EQ(sharp.devicePixelRatio(), 2);
-    EXPECT_EQ(Pictures::scene(1).devicePixelRatio(), 1);
+    EXPECT_EQ(BuiltInPictures::scene(1).devicePixelRatio(), 1);
 
-    const QList<QImage> plain = Pictures::windowIcons(1);
+    const QList<QImage> plain = BuiltInPictures::windowIcons(1);
     ASSERT_EQ(plain.size(), 1) << "a screen of plain pixels is offered the plain icon alone";
-    const QList<QImage> both = Pictures::windowIcons(1.5);
+    const QList<QImage> both = BuiltInPictures::windowIcons(1.5);
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(both[0].size(), QSize(32, 32));
     EXPECT_EQ(both[1].size(), QSize(64, 64));
@@ -101,7 +101,7 @@ TEST(BuiltInPictures, SceneAndWindowIconComeAtTwiceTheSizeToo)
 
 TEST(BuiltInPictures, WindowIconIsTheGunSight)
 {
-    const QImage& icon = Pictures::windowIcon();
+    const QImage& icon = BuiltInPictures::windowIcon();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
 }

@@ -162,8 +162,8 @@ TEST(StopButtonCaption, IsBlackOnALightFace)
         const ColourScheme scheme(paletteOf(lightScheme));
         GameState state{};
         TForm1 form(state, [](const QString&) {});
-        EXPECT_EQ(letteringOf(*form.button(Control::Button4)).caption, qRgb(0, 0, 0));
-        EXPECT_EQ(QColor(letteringOf(*form.button(Control::Button2)).caption),
+        EXPECT_EQ(letteringOf(*form.button(stopButton)).caption, qRgb(0, 0, 0));
+        EXPECT_EQ(QColor(letteringOf(*form.button(startButton)).caption),
             QApplication::palette().color(QPalette::ButtonText));
     }
 }
@@ -174,12 +174,12 @@ TEST(StopButtonCaption, FollowsAChangeOfSchemeWhileTheWindowIsUp)
     GameState state{};
     TForm1 form(state, [](const QString&) {});
     form.show();
-    TButton& stop = *form.button(Control::Button4);
+    TButton& stop = *form.button(stopButton);
     ASSERT_EQ(letteringOf(stop).caption, qRgb(0, 0, 0));
     {
         const ColourScheme dark(paletteOf(schemes[1]));
         const Lettering lettering = letteringOf(stop);
-        EXPECT_EQ(lettering.face, letteringOf(*form.button(Control::Button3)).face)
+        EXPECT_EQ(lettering.face, letteringOf(*form.button(pauseButton)).face)
             << "the desktop's face, as its neighbour";
         EXPECT_GE(contrastRatio(QColor(lettering.caption), QColor(lettering.face)), readableContrast);
     }

@@ -96,10 +96,10 @@ TEST_F(GameBehindAReport, TimersTickAndClicksAreHeldWhileTheBoxIsOpen)
 {
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("f4.ico"))));
     showForm();
-    form->Button2Click(Control::Button2);
+    form->Button2Click(startButton);
     // Fast timers, so that the game moves within moments behind the box.
-    form->setTimerInterval(Control::Timer1, 20);
-    form->setTimerInterval(Control::Timer2, 20);
+    form->setTimerInterval(spawnTimer, 20);
+    form->setTimerInterval(clockTimer, 20);
 
     bool checked = false;
     whenTheBoxIsOpen(report, [&](QMessageBox& box) {
@@ -109,15 +109,15 @@ TEST_F(GameBehindAReport, TimersTickAndClicksAreHeldWhileTheBoxIsOpen)
         const int seconds = state.ElapsedSeconds;
         EXPECT_TRUE(QTest::qWaitFor([&] { return state.ElapsedSeconds > seconds + 2; }, 5000))
             << "the clock keeps counting";
-        EXPECT_EQ(form->label(Control::Label2)->text(), QString::number(state.ElapsedSeconds));
+        EXPECT_EQ(form->label(secondsLabel)->text(), QString::number(state.ElapsedSeconds));
 
         QTest::mouseClick(
-            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button3)->geometry().center());
-        EXPECT_TRUE(form->timer(Control::Timer1)->enabled()) << "the pause button took no click";
+            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(pauseButton)->geometry().center());
+        EXPECT_TRUE(form->timer(spawnTimer)->enabled()) << "the pause button took no click";
         checked = true;
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return checked; }, 10000));
-    form->Button3Click(Control::Button3);
+    form->Button3Click(pauseButton);
 }
 
 TEST_F(GameBehindAReport, KeysReachNothingAndTheCountdownEndsTheRoundBehindTheBox)
@@ -125,8 +125,8 @@ TEST_F(GameBehindAReport, KeysReachNothingAndTheCountdownEndsTheRoundBehindTheBo
     ASSERT_TRUE(QFile::remove(path(QString::fromLatin1(spawnTable[3].pictureFile.data()))));
     draws = {3, 16}; // the box for roll 4's face, then the figure behind it
     showForm();
-    form->Button2Click(Control::Button2);
-    form->setTimerInterval(Control::Timer1, 20);
+    form->Button2Click(startButton);
+    form->setTimerInterval(spawnTimer, 20);
 
     bool checked = false;
     whenTheBoxIsOpen(report, [&](QMessageBox&) {
@@ -134,17 +134,17 @@ TEST_F(GameBehindAReport, KeysReachNothingAndTheCountdownEndsTheRoundBehindTheBo
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Escape})
             QTest::keyClick(form->windowHandle(), key);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->focusWidget(), form->widget(Control::Button1));
+        EXPECT_EQ(form->focusWidget(), form->widget(exitButton));
 
-        ASSERT_TRUE(form->timer(Control::Timer1)->enabled()) << "the round is on when the box opens";
-        ASSERT_EQ(form->label(Control::Label6)->text(), QString());
+        ASSERT_TRUE(form->timer(spawnTimer)->enabled()) << "the round is on when the box opens";
+        ASSERT_EQ(form->label(verdictLabel)->text(), QString());
         // A fast countdown, from now on.
-        form->setTimerInterval(Control::Timer4, 20);
+        form->setTimerInterval(countdownTimer, 20);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return form->label(Control::Label6)->text() == QString::fromUtf8(verdictCaption); }, 5000))
+            [&] { return form->label(verdictLabel)->text() == QString::fromUtf8(verdictCaption); }, 5000))
             << "the countdown runs out behind the box";
-        EXPECT_FALSE(form->timer(Control::Timer1)->enabled());
-        EXPECT_FALSE(form->timer(Control::Timer2)->enabled());
+        EXPECT_FALSE(form->timer(spawnTimer)->enabled());
+        EXPECT_FALSE(form->timer(clockTimer)->enabled());
         EXPECT_EQ(state.Countdown, 0);
         EXPECT_TRUE(report.isOpen());
         checked = true;
@@ -213,8 +213,8 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
     const QDeadlineTimer deadline(std::chrono::seconds(45));
 
     showForm();
-    form->Button2Click(Control::Button2);
-    form->setTimerInterval(Control::Timer1, 1);
+    form->Button2Click(startButton);
+    form->setTimerInterval(spawnTimer, 1);
     whenTheBoxIsOpen(report, [&](QMessageBox&) {
         for (Checkpoint& checkpoint : checkpoints) {
             const auto folded = [&] { return report.errorsSinceOpened() >= checkpoint.errors; };
@@ -225,9 +225,9 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
         }
         boxesAtTheEnd = messageBoxesOpen();
         // The storm ends while the box is open, or the next error would open another.
-        form->Button3Click(Control::Button3);
+        form->Button3Click(pauseButton);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->timer(Control::Timer1)->enabled() && !report.isOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->timer(spawnTimer)->enabled() && !report.isOpen(); }, 5000));
 
     for (const Checkpoint& checkpoint : checkpoints)
         EXPECT_TRUE(checkpoint.reached) << checkpoint.errors << " errors";

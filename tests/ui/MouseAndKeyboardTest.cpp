@@ -37,21 +37,21 @@ TEST_P(SlotClicks, CountOnlyLeftClicksInsideAVisibleSlot)
     const QPoint inWindow = form->widget(c.slot)->geometry().topLeft() + c.atInSlot;
     QTest::mouseClick(form->windowHandle(), c.button, Qt::NoModifier, inWindow);
     EXPECT_EQ(state.Score, c.scoreAfter);
-    EXPECT_EQ(form->label(Control::Label1)->text(), c.scoreAfter ? QString::number(c.scoreAfter) : QStringLiteral("0"));
+    EXPECT_EQ(form->label(scoreLabel)->text(), c.scoreAfter ? QString::number(c.scoreAfter) : QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlotClicks,
-    ::testing::Values(ClickCase{"Centre", Control::Image2, true, {32, 32}, Qt::LeftButton, 130},
-        ClickCase{"TopLeftCorner", Control::Image3, true, {0, 0}, Qt::LeftButton, 130},
-        ClickCase{"BottomRightCorner", Control::Image4, true, {64, 64}, Qt::LeftButton, 130},
-        ClickCase{"TransparentPart", Control::Image6, true, {2, 2}, Qt::LeftButton, 130},
-        ClickCase{"JustRightOfIt", Control::Image2, true, {65, 32}, Qt::LeftButton, 0},
-        ClickCase{"JustAboveIt", Control::Image2, true, {32, -1}, Qt::LeftButton, 0},
-        ClickCase{"SpecialBottomEdge", Control::Image5, true, {64, 99}, Qt::LeftButton, 500},
-        ClickCase{"JustBelowSpecial", Control::Image5, true, {32, 100}, Qt::LeftButton, 0},
-        ClickCase{"HiddenSlot", Control::Image2, false, {32, 32}, Qt::LeftButton, 0},
-        ClickCase{"RightButton", Control::Image2, true, {32, 32}, Qt::RightButton, 0},
-        ClickCase{"MiddleButton", Control::Image5, true, {32, 50}, Qt::MiddleButton, 0}),
+    ::testing::Values(ClickCase{"Centre", houseMiddleSlot, true, {32, 32}, Qt::LeftButton, 130},
+        ClickCase{"TopLeftCorner", houseTopLeftSlot, true, {0, 0}, Qt::LeftButton, 130},
+        ClickCase{"BottomRightCorner", houseTopRightSlot, true, {64, 64}, Qt::LeftButton, 130},
+        ClickCase{"TransparentPart", kioskSlot, true, {2, 2}, Qt::LeftButton, 130},
+        ClickCase{"JustRightOfIt", houseMiddleSlot, true, {65, 32}, Qt::LeftButton, 0},
+        ClickCase{"JustAboveIt", houseMiddleSlot, true, {32, -1}, Qt::LeftButton, 0},
+        ClickCase{"SpecialBottomEdge", specialSlot, true, {64, 99}, Qt::LeftButton, 500},
+        ClickCase{"JustBelowSpecial", specialSlot, true, {32, 100}, Qt::LeftButton, 0},
+        ClickCase{"HiddenSlot", houseMiddleSlot, false, {32, 32}, Qt::LeftButton, 0},
+        ClickCase{"RightButton", houseMiddleSlot, true, {32, 32}, Qt::RightButton, 0},
+        ClickCase{"MiddleButton", specialSlot, true, {32, 50}, Qt::MiddleButton, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OtherMouseButtonsOnAButton : public FormFixture,
@@ -62,14 +62,14 @@ TEST_P(OtherMouseButtonsOnAButton, DoNothing)
     const auto [button, mouseButton] = GetParam();
     showForm();
     // A round on, so that a stray start, pause or stop would show.
-    form->Button2Click(Control::Button2);
+    form->Button2Click(startButton);
     state.Score = 260;
     QTest::mouseClick(form->windowHandle(), mouseButton, Qt::NoModifier, form->widget(button)->geometry().center());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->timer(Control::Timer1)->enabled());
+    EXPECT_TRUE(form->timer(spawnTimer)->enabled());
     EXPECT_EQ(state.Score, 260);
-    EXPECT_EQ(form->label(Control::Label7)->text(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    EXPECT_EQ(form->label(bestScoreLabel)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(exitButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OtherMouseButtonsOnAButton,
@@ -86,12 +86,12 @@ using Clicks = FormFixture;
 TEST_F(Clicks, PressHeldWhileATickRedrawsTheSlotIsNoHit)
 {
     showForm();
-    putOnShow(Control::Image2);
-    const QPoint centre = form->widget(Control::Image2)->geometry().center();
+    putOnShow(houseMiddleSlot);
+    const QPoint centre = form->widget(houseMiddleSlot)->geometry().center();
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     draws = {1}; // roll 2: f2.ico into Image2
-    emit form->timer(Control::Timer1)->timeout();
-    ASSERT_FALSE(form->widget(Control::Image2)->isHidden());
+    emit form->timer(spawnTimer)->timeout();
+    ASSERT_FALSE(form->widget(houseMiddleSlot)->isHidden());
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(state.Score, 0);
 }
@@ -99,13 +99,13 @@ TEST_F(Clicks, PressHeldWhileATickRedrawsTheSlotIsNoHit)
 TEST_F(Clicks, PressInsideReleaseOutsideIsNoHit)
 {
     showForm();
-    putOnShow(Control::Image2);
-    const QRect slot = form->widget(Control::Image2)->geometry();
+    putOnShow(houseMiddleSlot);
+    const QRect slot = form->widget(houseMiddleSlot)->geometry();
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, slot.center());
     QTest::mouseMove(form->windowHandle(), slot.topRight() + QPoint(10, 0));
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, slot.topRight() + QPoint(10, 0));
     EXPECT_EQ(state.Score, 0);
-    EXPECT_FALSE(form->widget(Control::Image2)->isHidden());
+    EXPECT_FALSE(form->widget(houseMiddleSlot)->isHidden());
 }
 
 TEST(PictureControl, SecondPressOfADoubleClickIsNoClick)
@@ -125,26 +125,26 @@ TEST_F(Clicks, OnPicturesAndLabelsLeaveTheFocusWhereItWas)
 {
     showForm();
     QTest::mouseClick(
-        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button4)->geometry().center());
-    ASSERT_EQ(QApplication::focusWidget(), form->widget(Control::Button4)) << "a click on a button takes the focus";
+        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(stopButton)->geometry().center());
+    ASSERT_EQ(QApplication::focusWidget(), form->widget(stopButton)) << "a click on a button takes the focus";
 
-    putOnShow(Control::Image4);
-    for (Control control : {Control::Image4, Control::Image1, Control::Label3})
+    putOnShow(houseTopRightSlot);
+    for (Control control : {houseTopRightSlot, scenePicture, scoreCaption})
         QTest::mouseClick(
             form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(control)->geometry().center());
     EXPECT_EQ(state.Score, 130);
-    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button4));
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(stopButton));
 }
 
 TEST_F(Clicks, StartButtonKeepsTheFocusSoEnterStartsAgain)
 {
     showForm();
     QTest::mouseClick(
-        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button2)->geometry().center());
-    ASSERT_TRUE(form->timer(Control::Timer1)->enabled());
-    putOnShow(Control::Image3);
+        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(startButton)->geometry().center());
+    ASSERT_TRUE(form->timer(spawnTimer)->enabled());
+    putOnShow(houseTopLeftSlot);
     QTest::mouseClick(
-        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Image3)->geometry().center());
+        form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(houseTopLeftSlot)->geometry().center());
     ASSERT_EQ(state.Score, 130);
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(state.Score, 0) << "Enter pressed the start button again";
@@ -155,7 +155,7 @@ using Keyboard = FormFixture;
 TEST_F(Keyboard, FirstActivationFocusesTheExitButton)
 {
     showForm();
-    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(exitButton));
 }
 
 struct FocusMove {
@@ -176,8 +176,8 @@ TEST_P(FocusMoves, RunAlongTheButtonsAndWrap)
     }
 }
 
-constexpr std::array<Control, 4> forward{Control::Button2, Control::Button3, Control::Button4, Control::Button1};
-constexpr std::array<Control, 4> backward{Control::Button4, Control::Button3, Control::Button2, Control::Button1};
+constexpr std::array<Control, 4> forward{startButton, pauseButton, stopButton, exitButton};
+constexpr std::array<Control, 4> backward{stopButton, pauseButton, startButton, exitButton};
 
 INSTANTIATE_TEST_SUITE_P(Keys, FocusMoves,
     ::testing::Values(FocusMove{"Tab", Qt::Key_Tab, Qt::NoModifier, forward},
@@ -193,7 +193,7 @@ TEST_F(Keyboard, EscapeDoesNothing)
     showForm();
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(exitButton));
 }
 
 struct ScrollKey {
@@ -220,7 +220,7 @@ protected:
             ASSERT_TRUE(bar->isVisible());
             bar->setValue(bar->maximum() / 2);
         }
-        ASSERT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+        ASSERT_EQ(QApplication::focusWidget(), form->widget(exitButton));
     }
 
     QPoint scrolled() const { return {form->horizontalScrollBar()->value(), form->verticalScrollBar()->value()}; }
@@ -233,9 +233,9 @@ TEST_P(KeysBesideTheButtons, LeaveTheViewWhereItIs)
     const QPoint before = scrolled();
     QTest::keyClick(form->windowHandle(), GetParam().key, GetParam().modifiers);
     EXPECT_EQ(scrolled(), before);
-    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(exitButton));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->timer(Control::Timer1)->enabled());
+    EXPECT_FALSE(form->timer(spawnTimer)->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeysBesideTheButtons,
@@ -275,7 +275,7 @@ TEST_F(SmallScrolledWindow, DraggingABarScrollsTheViewAndLeavesTheFocus)
     QTest::mouseMove(bar, handle + QPoint(0, 40));
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, handle + QPoint(0, 40));
     EXPECT_GT(bar->value(), before);
-    EXPECT_EQ(QApplication::focusWidget(), form->widget(Control::Button1));
+    EXPECT_EQ(QApplication::focusWidget(), form->widget(exitButton));
 }
 
 class PressKeys : public FormFixture, public ::testing::WithParamInterface<Qt::Key> {};
@@ -292,8 +292,8 @@ TEST_P(PressKeys, PressTheFocusedButton)
     showForm();
     QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
     QTest::keyClick(form->windowHandle(), GetParam());
-    EXPECT_TRUE(form->timer(Control::Timer1)->enabled());
-    EXPECT_TRUE(form->timer(Control::Timer2)->enabled());
+    EXPECT_TRUE(form->timer(spawnTimer)->enabled());
+    EXPECT_TRUE(form->timer(clockTimer)->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PressKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space),
@@ -304,7 +304,7 @@ TEST_F(Keyboard, ExitButtonEndsTheEventLoopWithCodeZero)
     showForm();
     QTimer::singleShot(0, [this] {
         QTest::mouseClick(
-            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(Control::Button1)->geometry().center());
+            form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->widget(exitButton)->geometry().center());
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form->isVisible());

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ScaledWindow, SceneIsThePaintingAtTwiceTheSizeBroughtToTheScreensPixels)
 {
-    const QImage shown = grabbed(form->widget(Control::Image1));
+    const QImage shown = grabbed(form->widget(scenePicture));
     const QSize device = (QSizeF(800, 600) * scale.factor).toSize();
     ASSERT_EQ(shown.size(), device);
     QImage expected = sharpScene();
@@ -72,8 +72,8 @@ TEST_F(ScaledWindow, FaceFileOfTwoSizesShowsTheOneThatFits)
     writeFile(path(QStringLiteral("two.ico")),
         IconWriter::write(std::vector<IconWriter::Entry>{
             {framedSquare(face, plainColour, 0)}, {framedSquare(face * 2, sharpColour, 0)}}));
-    putOnShow(Control::Image2, "two.ico");
-    const QImage shown = grabbed(form->widget(Control::Image2));
+    putOnShow(houseMiddleSlot, "two.ico");
+    const QImage shown = grabbed(form->widget(houseMiddleSlot));
     EXPECT_EQ(shown.pixelColor(shown.rect().center()), scale.faceColour);
 }
 
@@ -86,8 +86,8 @@ TEST_F(ScaledWindow, PlainFaceIsScaledSmoothlyNotByCopyingPixels)
         for (int y = 0; y < face.height(); ++y)
             stripes.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
     writeFile(path(QStringLiteral("stripes.ico")), IconWriter::write(stripes, 32));
-    putOnShow(Control::Image2, "stripes.ico");
-    const QImage shown = grabbed(form->widget(Control::Image2));
+    putOnShow(houseMiddleSlot, "stripes.ico");
+    const QImage shown = grabbed(form->widget(houseMiddleSlot));
     const int y = shown.height() / 2;
     int blended = 0;
     for (int x = 0; x < shown.width(); ++x) {

@@ -113,7 +113,7 @@ public:
     std::vector<std::int64_t> ticks() const { return window.tickTimes(timer); }
 
 private:
-    static constexpr Control timer = Control::Timer4;
+    static constexpr Control timer = countdownTimer;
 
     GameState state{.Countdown = 1000};
     test::FakeWindow window{state};

@@ -4,7 +4,7 @@
 #include "FaceTable.h"
 #include "FormFixture.h"
 #include "GameTexts.h"
-#include "PictureNameTable.h"
+#include "SpokenNameTable.h"
 
 #include <QFontInfo>
 #include <QScrollBar>
@@ -117,7 +117,7 @@ TEST(FaceFiles, AreTheFourFacesAndTheFiguresTwoLooksInTheirSlotsSizes)
     EXPECT_EQ(specialSecondLook, "f3b.ico");
 }
 
-TEST(PictureNames, SayWhatThePictureShowsAndWhere)
+TEST(SpokenNames, SayWhatThePictureShowsAndWhere)
 {
     const char* const houseWindow = "Лицо в окне";
     const std::tuple<Control, std::string_view, std::string_view> expected[]
@@ -128,7 +128,7 @@ TEST(PictureNames, SayWhatThePictureShowsAndWhere)
             {Control::Image5, "f3b.ico", "Девочка с ножом на улице"}, {Control::Image1, "f1.ico", ""},
             {Control::Image2, "f9.ico", ""}};
     for (const auto& [slot, file, name] : expected)
-        EXPECT_EQ(pictureName(slot, file), name) << controlName(slot) << " " << file;
+        EXPECT_EQ(spokenName(slot, file), name) << controlName(slot) << " " << file;
     EXPECT_EQ(sceneName(), "Улица");
 }
 

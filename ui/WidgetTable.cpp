@@ -1,4 +1,4 @@
-#include "ControlRoster.h"
+#include "WidgetTable.h"
 
 #include "TButton.h"
 
@@ -6,7 +6,7 @@
 
 namespace bramur {
 
-void applyTextSettings(QWidget* widget, const ControlSpec& row)
+void applyTextSettings(QWidget* widget, const WidgetSpec& row)
 {
     QFont font(QString::fromLatin1(row.font->family));
     font.setPixelSize(row.font->pixelSize);

@@ -1,6 +1,6 @@
-#include "PictureNames.h"
+#include "SpokenNames.h"
 
-#include "PictureNameTable.h"
+#include "SpokenNameTable.h"
 
 namespace bramur {
 
@@ -13,14 +13,14 @@ QString toQString(std::string_view text)
 
 } // namespace
 
-QString PictureNames::scene()
+QString SpokenNames::scene()
 {
     return toQString(sceneName());
 }
 
-QString PictureNames::of(Control slot, std::string_view fileName)
+QString SpokenNames::of(Control slot, std::string_view fileName)
 {
-    return toQString(pictureName(slot, fileName));
+    return toQString(spokenName(slot, fileName));
 }
 
 } // namespace bramur

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "BuiltInPictures.h"
 
 #include "IconReader.h"
 
@@ -25,7 +25,7 @@ const QImage& plainScene()
 
 QImage sharpSceneDecoded()
 {
-    return decodedScene(QStringLiteral(":/scene@2x.jpg"), Pictures::sharpestRatio);
+    return decodedScene(QStringLiteral(":/scene@2x.jpg"), BuiltInPictures::sharpestRatio);
 }
 
 const QImage& sharpScene()
@@ -58,7 +58,7 @@ QImage readIcon(const QString& resource, QSize size)
 
 } // namespace
 
-QImage Pictures::scene(qreal devicePixelRatio)
+QImage BuiltInPictures::scene(qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1)
         return plainScene();
@@ -67,13 +67,13 @@ QImage Pictures::scene(qreal devicePixelRatio)
     return reducedScene(devicePixelRatio);
 }
 
-const QImage& Pictures::windowIcon()
+const QImage& BuiltInPictures::windowIcon()
 {
     static const QImage decoded = readIcon(QStringLiteral(":/bramur.ico"), iconSize);
     return decoded;
 }
 
-QList<QImage> Pictures::windowIcons(qreal devicePixelRatio)
+QList<QImage> BuiltInPictures::windowIcons(qreal devicePixelRatio)
 {
     QList<QImage> icons{windowIcon()};
     if (devicePixelRatio > 1)

@@ -8,7 +8,7 @@ namespace bramur {
 // The pictures built into the program, each decoded once on first use.
 // The scene and the window icon are painted for one and for two device
 // pixels to a pixel; a ratio in between takes the finer one, reduced.
-class Pictures {
+class BuiltInPictures {
 public:
     static constexpr int sharpestRatio = 2;
 

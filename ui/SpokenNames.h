@@ -10,7 +10,7 @@ namespace bramur {
 
 // What a screen reader calls a picture: what it shows and where it stands,
 // in the player's language.
-class PictureNames {
+class SpokenNames {
 public:
     static QString scene();
     // The picture file loaded into the slot; empty for a picture the game

@@ -11,7 +11,7 @@ namespace bramur {
 
 // What a screen reader calls a picture: what it shows and where it stands,
 // in the player's language.
-namespace pictureNaming {
+namespace spokenNaming {
 
 enum class Subject { Street, Face, Girl, ArmedGirl };
 enum class Place { Backdrop, HouseWindow, KioskWindow, Street };
@@ -42,10 +42,10 @@ inline constexpr std::array<FileSubject, 6> fileSubjects{{
 }};
 
 inline constexpr std::array<SlotPlace, 5> slotPlaces{{
-    {Control::Image2, Place::HouseWindow},
-    {Control::Image3, Place::HouseWindow},
-    {Control::Image4, Place::HouseWindow},
-    {Control::Image6, Place::KioskWindow},
+    {houseMiddleSlot, Place::HouseWindow},
+    {houseTopLeftSlot, Place::HouseWindow},
+    {houseTopRightSlot, Place::HouseWindow},
+    {kioskSlot, Place::KioskWindow},
     {specialSlot, Place::Street},
 }};
 
@@ -66,18 +66,18 @@ constexpr std::string_view nameOf(Subject subject, Place place)
     return name == names.end() ? std::string_view() : name->text;
 }
 
-} // namespace pictureNaming
+} // namespace spokenNaming
 
 constexpr std::string_view sceneName()
 {
-    return pictureNaming::nameOf(pictureNaming::Subject::Street, pictureNaming::Place::Backdrop);
+    return spokenNaming::nameOf(spokenNaming::Subject::Street, spokenNaming::Place::Backdrop);
 }
 
 // The name of the picture file loaded into the slot; empty for a picture
 // the game never puts there.
-constexpr std::string_view pictureName(Control slot, std::string_view fileName)
+constexpr std::string_view spokenName(Control slot, std::string_view fileName)
 {
-    using namespace pictureNaming;
+    using namespace spokenNaming;
     const auto file = std::ranges::find(fileSubjects, fileName, &FileSubject::file);
     const auto place = std::ranges::find(slotPlaces, slot, &SlotPlace::slot);
     if (file == fileSubjects.end() || place == slotPlaces.end())

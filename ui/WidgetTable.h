@@ -25,7 +25,7 @@ inline constexpr FontSpec smallLabelFont{"Liberation Sans", 16, QFont::Bold};
 inline constexpr FontSpec buttonFont{"Roboto", 16, QFont::Black};
 
 // A row of the control table as the toolkit takes it.
-struct ControlSpec {
+struct WidgetSpec {
     Control control;
     ControlKind kind;
     QRect geometry;
@@ -61,9 +61,9 @@ constexpr Qt::Alignment textLayoutOf(const ControlFacts& row)
     return row.textPlace == TextPlace::Middle ? Qt::AlignVCenter : Qt::AlignTop;
 }
 
-constexpr auto makeControlRoster()
+constexpr auto makeWidgetTable()
 {
-    std::array<ControlSpec, controlCount> roster{};
+    std::array<WidgetSpec, controlCount> roster{};
     for (std::size_t i = 0; i < roster.size(); ++i) {
         const ControlFacts& row = controlTable[i];
         const Rect& place = row.geometry;
@@ -76,9 +76,9 @@ constexpr auto makeControlRoster()
 } // namespace detail
 
 // The control table with the toolkit's rectangles, fonts and alignments.
-inline constexpr auto controlRoster = detail::makeControlRoster();
+inline constexpr auto widgetTable = detail::makeWidgetTable();
 
 // Gives a label or a button the font and text colour of its row.
-void applyTextSettings(QWidget* widget, const ControlSpec& row);
+void applyTextSettings(QWidget* widget, const WidgetSpec& row);
 
 } // namespace bramur
