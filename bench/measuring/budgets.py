@@ -53,8 +53,8 @@ BUDGETS = (
     Budget("spawn tick {ticks}, both cores busy: no later than the plain QTimer's", "busy_last_ms",
            "plain_busy_last_ms", run="punctuality"),
     # The measurement's own checks: it tells a late clock from a slow load.
-    Budget("measurement: +{late_variant_ms} ms a set reads {late_variant_ms} ms (+-{limit:g}) later than the plain QTimer",
-           "late_variant_error_ms", 0.5, run="punctuality"),
+    Budget("measurement: +{late_variant_ms} ms a set reads {late_variant_ms} ms (+-{limit:g}) later"
+           " than the plain QTimer", "late_variant_error_ms", 0.5, run="punctuality"),
     Budget("measurement: a {work_variant_ms} ms load reads no later than the plain QTimer ({limit:g} ms margin)",
            "slow_variant_extra_ms", 0.5, run="punctuality"),
 )

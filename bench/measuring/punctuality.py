@@ -18,7 +18,6 @@ import statistics
 import subprocess
 import tempfile
 import time
-from pathlib import Path
 
 from .face_watch import FaceWatch
 from .game_facts import FACTS, FIRST_LOOK, SECOND_LOOK
@@ -46,7 +45,6 @@ PLAIN = "plain QTimer"
 PLAIN_ON_OURS = "plain on TTimer"
 LATE_PLAIN = f"plain +{LATE_VARIANT_MS} ms a set"
 SLOW_PLAIN = f"plain, {WORK_VARIANT_MS} ms load"
-
 
 
 def interval_after(tick):

@@ -106,7 +106,8 @@ def tell_round(running, figures):
 
 
 def tell_ticks(readings):
-    for heading, key in (("Ticks, machine otherwise idle: ", "ticks_idle"), ("Ticks, both cores loaded: ", "ticks_loaded")):
+    for heading, key in (("Ticks, machine otherwise idle: ", "ticks_idle"),
+                         ("Ticks, both cores loaded: ", "ticks_loaded")):
         print(heading + clock_summary(readings[key])[2])
         print("    " + spawn_summary(readings[key]))
     print(f"Icon load, 65x65 at 8 bpp, median of 10 (CPU time): {readings['icon_load_us']:.1f} us")

@@ -37,6 +37,7 @@ def measure_round(program, stage, screen, looks, seconds):
     finally:
         stage.stop(process)
     wait_closed(program, screen, looks)
-    return {"cpu_ms": (after["cpu_ns"] - before["cpu_ns"]) / 1e6, "ticks_cpu_ms": after["ticks_ms"] - before["ticks_ms"],
+    return {"cpu_ms": (after["cpu_ns"] - before["cpu_ns"]) / 1e6,
+            "ticks_cpu_ms": after["ticks_ms"] - before["ticks_ms"],
             "clock_ticks": clock_ticks, "figure_hits": figure_hits, "peak_kb": peak,
             "all_wakeups": after["all_wakeups"] - before["all_wakeups"]}

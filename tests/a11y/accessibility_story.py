@@ -69,7 +69,8 @@ class AccessibilityStory(Story):
         # controls are in sight: the tree is read once all four buttons show.
         captions = {caption for _, caption in layout.BUTTONS.values()}
         tree = wait_for(lambda: reader.tree(window), APPEAR_SECONDS, "the buttons in sight",
-                        lambda tree: {node.name for node, _ in tree if node.showing and node.role == BUTTON} == captions)
+                        lambda tree: {node.name for node, _ in tree
+                                      if node.showing and node.role == BUTTON} == captions)
         in_sight = [(node, accessible) for node, accessible in tree if node.showing]
         buttons = {node.name: (node, accessible) for node, accessible in in_sight if node.role == BUTTON}
         for name, (node, _) in buttons.items():

@@ -76,4 +76,3 @@ class GameScreen:
         inner = area.shrunk_by(SAMPLE_INSET)
         right, bottom = inner.x + inner.width - 1, inner.y + inner.height - 1
         return [area.centre, (inner.x, inner.y), (right, inner.y), (inner.x, bottom), (right, bottom)]
-

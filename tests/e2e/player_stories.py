@@ -169,6 +169,7 @@ class PlayerStories(Story):
 
         # The clock goes on: its digits change twice while the box is up.
         readings = {self.screen.fingerprint(layout.SECONDS, self.screen.shot())}
+
         def clock_readings() -> int:
             readings.add(self.screen.fingerprint(layout.SECONDS, self.screen.shot()))
             return len(readings)
