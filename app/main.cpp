@@ -8,15 +8,18 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <array>
+#include <string>
+
 int main(int argc, char* argv[])
 {
     // The game takes no options, and Qt's own (-reverse, -qwindowtitle,
     // -style, -platform...) must change nothing either: Qt sees the
     // program's name alone. The display comes from the environment.
-    char fallbackName[] = "bramur";
-    char* programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    std::string fallbackName = "bramur";
+    std::array<char*, 2> programName{argc > 0 && argv[0] ? argv[0] : fallbackName.data(), nullptr};
     int programNameCount = 1;
-    QApplication application(programNameCount, programName);
+    QApplication application(programNameCount, programName.data());
     QApplication::setApplicationDisplayName(QString::fromUtf8(bramur::windowTitle));
     // Ties the window to the installed desktop entry, for docks and Wayland.
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));

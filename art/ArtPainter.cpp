@@ -24,6 +24,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -63,13 +64,13 @@ QImage girlTurned()
 }
 
 // The painter of each face file, in the order of the face table.
-constexpr QImage (*facePainters[])() = {&FacePainter::capFace, &FacePainter::profileFace, &FacePainter::balaclavaFace,
-    &FacePainter::stubblyFace, &girlAtFirst, &girlTurned};
+constexpr auto facePainters = std::to_array<QImage (*)()>({&FacePainter::capFace, &FacePainter::profileFace,
+    &FacePainter::balaclavaFace, &FacePainter::stubblyFace, &girlAtFirst, &girlTurned});
 static_assert(std::size(facePainters) == faceTable.size());
 
 // The scene and the window icon are built into the program for screens of
 // one and of two device pixels to a pixel; a finer screen scales the finer.
-constexpr int sharpScales[] = {1, 2};
+constexpr std::array sharpScales{1, 2};
 
 // Qt's name for a picture at a higher device pixel ratio: "scene@2x.jpg".
 QString scaledName(const QString& name, int scale)
@@ -95,7 +96,7 @@ void writeScene(const QDir& dir, int scale)
 }
 
 // The sizes of the hicolor theme's fixed-size icons.
-constexpr int desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr std::array desktopIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 const QString desktopIconFolder = QStringLiteral("icons");
 
 void writeDesktopIcons(const QDir& dir)

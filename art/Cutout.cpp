@@ -1,5 +1,6 @@
 #include "Cutout.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace bramur {
@@ -36,7 +37,7 @@ QImage Cutout::fromSupersampled(const QImage& painting, int factor, const QColor
             const double missing = 1.0 - double(a) / (255.0 * samples);
             auto channel = [&](long sum, int edgeValue) {
                 const double v = double(sum) / samples + missing * edgeValue;
-                return qBound(0, int(v + 0.5), 255);
+                return qBound(0, int(std::lround(v)), 255);
             };
             out[x] = qRgb(channel(r, edge.red()), channel(g, edge.green()), channel(b, edge.blue()));
         }

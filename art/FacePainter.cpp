@@ -43,7 +43,7 @@ constexpr QColor room(14, 10, 18);
 constexpr QColor eyeWhite(250, 248, 240), iris(40, 30, 34), catchLight(255, 255, 255, 230);
 
 // f1
-namespace capMan {
+namespace cap_man {
 constexpr Shades skin{{186, 214, 246}, {132, 172, 222}, {78, 114, 170}};
 constexpr Shades jacket{{92, 104, 128}, {62, 70, 92}, {36, 40, 56}};
 constexpr QColor jacketSeam(24, 26, 36);
@@ -54,10 +54,10 @@ constexpr Shades nose{{170, 200, 240}, {112, 150, 204}, {70, 100, 156}};
 constexpr QColor noseShine(255, 255, 255, 170);
 constexpr Shades cap{{255, 238, 120}, {246, 200, 30}, {190, 132, 18}};
 constexpr QColor underPeak(170, 110, 10, 150), capShine(255, 255, 210, 150);
-} // namespace capMan
+} // namespace cap_man
 
 // f2
-namespace profileMan {
+namespace profile_man {
 constexpr Shades skin{{255, 218, 186}, {242, 182, 140}, {206, 128, 92}};
 constexpr Shades shirt{{190, 110, 220}, {132, 62, 170}, {74, 30, 104}};
 constexpr QColor collar(246, 240, 250);
@@ -66,20 +66,20 @@ constexpr Shades hair{{150, 236, 110}, {48, 184, 74}, {20, 110, 52}};
 constexpr QColor hairShine(220, 255, 190, 180);
 constexpr Shades lens{{96, 104, 130}, {30, 32, 44}, {8, 8, 12}};
 constexpr QColor glassesArm(20, 20, 26), lensGlint(230, 240, 255, 220), lensGlintFaint(200, 220, 255, 150);
-} // namespace profileMan
+} // namespace profile_man
 
 // f5
-namespace balaclavaMan {
+namespace balaclava_man {
 constexpr Shades wool{{196, 200, 206}, {142, 146, 154}, {86, 90, 100}};
 constexpr QColor rib(70, 74, 84, 90), woolShade(60, 64, 74, 90), woolShine(230, 234, 240, 110);
 constexpr Shades jacket{{168, 112, 70}, {122, 74, 42}, {70, 40, 22}};
 constexpr QColor lapel(98, 58, 32), zip(200, 190, 160);
 constexpr QColor skin(228, 168, 130), underBrow(150, 90, 70, 170), mouthSkin(214, 150, 116), lips(176, 70, 70);
 constexpr QColor cigarette(246, 240, 226), ember(232, 120, 40), emberGlow(255, 210, 90);
-} // namespace balaclavaMan
+} // namespace balaclava_man
 
 // f4
-namespace stubblyMan {
+namespace stubbly_man {
 constexpr Shades skin{{255, 228, 200}, {244, 196, 156}, {212, 144, 106}};
 constexpr QColor cheekShade(196, 126, 92, 110), stubble(70, 60, 72, 190), baldShine(255, 246, 230, 130);
 constexpr QColor vest(244, 244, 248), vestStripe(40, 70, 160), vestShade(30, 30, 60, 90);
@@ -87,7 +87,7 @@ constexpr Shades grey{{236, 238, 242}, {200, 202, 208}, {128, 130, 138}};
 constexpr QColor mouth(110, 30, 36), tongue(220, 92, 100), teeth(255, 252, 236);
 constexpr Shades nose{{255, 150, 130}, {226, 62, 52}, {150, 24, 30}};
 constexpr QColor noseShine(255, 236, 226, 220), blush(240, 110, 100, 70);
-} // namespace stubblyMan
+} // namespace stubbly_man
 
 // f3 and f3b: once she has turned, her skin goes grey and cold.
 namespace girl {
@@ -168,10 +168,10 @@ QRadialGradient lit(const QRectF& box, const Shades& shades)
 class Sheet {
 public:
     Sheet(int width, int height)
-        : image_(width * supersample, height * supersample, QImage::Format_ARGB32_Premultiplied)
+        : canvas(width * supersample, height * supersample, QImage::Format_ARGB32_Premultiplied)
     {
-        image_.fill(Qt::transparent);
-        p.begin(&image_);
+        canvas.fill(Qt::transparent);
+        p.begin(&canvas);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(supersample, supersample);
     }
@@ -179,7 +179,7 @@ public:
     QImage finish()
     {
         p.end();
-        return Cutout::fromSupersampled(image_, supersample, palette::ink);
+        return Cutout::fromSupersampled(canvas, supersample, palette::ink);
     }
 
     // Filled and outlined in ink.
@@ -225,7 +225,7 @@ public:
     QPainter p;
 
 private:
-    QImage image_;
+    QImage canvas;
 };
 
 void eyeWhite(Sheet& s, double cx, double cy, double rx, double ry)
@@ -255,7 +255,7 @@ namespace {
 // Brows pulled down into a scowl, the eyes half hidden under them.
 void paintScowl(Sheet& s)
 {
-    namespace colour = palette::capMan;
+    namespace colour = palette::cap_man;
     eyeWhite(s, 23.5, 40, 5.2, 4.0);
     eyeWhite(s, 38.5, 40, 5.0, 3.8);
     pupil(s, 24.8, 41.0, 1.9);
@@ -274,7 +274,7 @@ void paintScowl(Sheet& s)
 // The cap: crown, a peak pointing left, a button on top.
 void paintCap(Sheet& s)
 {
-    namespace colour = palette::capMan;
+    namespace colour = palette::cap_man;
     const QPainterPath crown = curve({{10.5, 30.5}, {11.5, 19}, {20, 9.5}, {32, 6.8}, {44, 9.5}, {52, 19}, {53, 30.5},
         {42, 28.2}, {32, 27.6}, {20, 28.3}});
     s.shape(crown, colour::cap);
@@ -292,7 +292,7 @@ void paintCap(Sheet& s)
 
 QImage FacePainter::capFace()
 {
-    namespace colour = palette::capMan;
+    namespace colour = palette::cap_man;
     Sheet s(faceSlot.width, faceSlot.height);
 
     // Jacket first, the head overlaps it.
@@ -333,7 +333,7 @@ namespace {
 // Swept up over the brow and back over the crown.
 void paintQuiff(Sheet& s)
 {
-    namespace colour = palette::profileMan;
+    namespace colour = palette::profile_man;
     // Spikes: sharp tips joined by hollow curves, every one raked back.
     const std::vector<std::pair<QPointF, QPointF>> spikes{{{14, 14}, {7, 5.5}}, {{19, 8}, {20, 0.8}},
         {{29, 6.5}, {34, 0.6}}, {{40, 7}, {48, 2.2}}, {{49, 10}, {60, 8.5}}, {{55, 16.5}, {63.6, 20}},
@@ -367,7 +367,7 @@ void paintQuiff(Sheet& s)
 // Dark glasses: one lens seen from the side, the arm running to the ear.
 void paintGlasses(Sheet& s)
 {
-    namespace colour = palette::profileMan;
+    namespace colour = palette::profile_man;
     s.line(curve({{25, 31.6}, {34, 32.6}, {41.5, 35}}, false), 1.5, colour::glassesArm);
     const QPainterPath lens = curve({{12.6, 28.6}, {26.4, 28.4}, {27.2, 32}, {24.6, 37.8}, {17.6, 38.6}, {13.2, 35}});
     s.shape(lens, colour::lens);
@@ -379,7 +379,7 @@ void paintGlasses(Sheet& s)
 
 QImage FacePainter::profileFace()
 {
-    namespace colour = palette::profileMan;
+    namespace colour = palette::profile_man;
     Sheet s(faceSlot.width, faceSlot.height);
 
     const QPainterPath shirt = curve({{10, 67}, {14, 60}, {24, 57.5}, {44, 57}, {58, 59.5}, {64, 64}, {64, 67}});
@@ -432,14 +432,14 @@ void paintRibs(Sheet& s, const QPainterPath& head)
                 stroker.setWidth(0.7);
                 return stroker.createStroke(rib);
             }(),
-            palette::balaclavaMan::rib);
+            palette::balaclava_man::rib);
     }
 }
 
 // The eye slit shows a strip of skin and two eyes glancing sideways.
 void paintEyeSlit(Sheet& s)
 {
-    namespace colour = palette::balaclavaMan;
+    namespace colour = palette::balaclava_man;
     const QPainterPath slit = curve({{17.5, 29}, {32.5, 26.5}, {47.5, 29}, {47, 37}, {32.5, 38.4}, {18, 37}});
     s.shape(slit, colour::skin, 1.3);
     s.within(slit, polygon({{10, 24}, {56, 24}, {56, 30.5}, {10, 30.5}}), colour::underBrow);
@@ -454,7 +454,7 @@ void paintEyeSlit(Sheet& s)
 // The mouth hole, lips and a stub of a cigarette.
 void paintMouthHole(Sheet& s)
 {
-    namespace colour = palette::balaclavaMan;
+    namespace colour = palette::balaclava_man;
     const QPainterPath hole = ellipse(32.5, 47, 7.2, 5.2);
     s.shape(hole, colour::mouthSkin, 1.2);
     const QPainterPath lips = curve({{27, 47}, {32.5, 44.6}, {38, 47}, {32.5, 50}});
@@ -469,7 +469,7 @@ void paintMouthHole(Sheet& s)
 
 QImage FacePainter::balaclavaFace()
 {
-    namespace colour = palette::balaclavaMan;
+    namespace colour = palette::balaclava_man;
     Sheet s(faceSlot.width, faceSlot.height);
 
     const QPainterPath jacket = shoulders(0, 65, 20, 45, 52, 65);
@@ -500,7 +500,7 @@ namespace {
 // A striped sailor's vest peeks out under the chin.
 void paintSailorVest(Sheet& s)
 {
-    namespace colour = palette::stubblyMan;
+    namespace colour = palette::stubbly_man;
     const QPainterPath vest = shoulders(3, 62, 22, 43, 56, 65);
     s.shape(vest, colour::vest);
     for (int i = 0; i < 4; ++i) {
@@ -521,14 +521,14 @@ void paintStubble(Sheet& s)
     for (int i = 0; i < 260; ++i) {
         const QPointF at(noise.range(10, 55), noise.range(34, 58));
         if (jaw.contains(at))
-            s.fill(ellipse(at.x(), at.y(), 0.42, 0.42), palette::stubblyMan::stubble);
+            s.fill(ellipse(at.x(), at.y(), 0.42, 0.42), palette::stubbly_man::stubble);
     }
 }
 
 // Grey tufts above the ears and a few brave hairs on top.
 void paintTufts(Sheet& s)
 {
-    namespace colour = palette::stubblyMan;
+    namespace colour = palette::stubbly_man;
     const QPainterPath tuftLeft
         = curve({{13, 32}, {6, 28}, {8, 22.5}, {4.2, 18.5}, {11, 17}, {11.4, 11.8}, {17.5, 15}, {15.4, 24}});
     const QPainterPath tuftRight
@@ -544,7 +544,7 @@ void paintTufts(Sheet& s)
 // The grin and the two teeth that give him away.
 void paintBuckTeeth(Sheet& s)
 {
-    namespace colour = palette::stubblyMan;
+    namespace colour = palette::stubbly_man;
     const QPainterPath mouth = curve({{17, 43}, {32.5, 46.5}, {48, 43}, {44, 51.5}, {32.5, 55.2}, {21, 51.5}});
     s.shape(mouth, colour::mouth, 1.2);
     s.within(mouth, ellipse(32.5, 54, 8, 3.6), colour::tongue);
@@ -557,7 +557,7 @@ void paintBuckTeeth(Sheet& s)
 
 QImage FacePainter::stubblyFace()
 {
-    namespace colour = palette::stubblyMan;
+    namespace colour = palette::stubbly_man;
     Sheet s(faceSlot.width, faceSlot.height);
     paintSailorVest(s);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -122,7 +123,7 @@ std::vector<std::array<int, 3>> medianCut(std::vector<Colour> colours, int entri
     std::vector<std::array<int, 3>> palette;
     for (const Box& box : boxes) {
         const auto mean = meanOf(box.colours);
-        palette.push_back({int(mean[0] + 0.5), int(mean[1] + 0.5), int(mean[2] + 0.5)});
+        palette.push_back({int(std::lround(mean[0])), int(std::lround(mean[1])), int(std::lround(mean[2]))});
     }
     return palette;
 }
@@ -140,7 +141,7 @@ void refine(const std::vector<Colour>& colours, std::vector<std::array<int, 3>>&
         for (std::size_t i = 0; i < palette.size(); ++i) {
             if (sums[i][3] > 0) {
                 for (int k = 0; k < 3; ++k)
-                    palette[i][k] = int(sums[i][k] / sums[i][3] + 0.5);
+                    palette[i][k] = int(std::lround(sums[i][k] / sums[i][3]));
             }
         }
     }

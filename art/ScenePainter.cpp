@@ -39,6 +39,7 @@ const std::vector<ScenePainter::Slot>& ScenePainter::targets()
             return Slot{controlName(slot).data(), QRect(place.x, place.y, place.width, place.height), window};
         };
         std::vector<Slot> targets;
+        targets.reserve(ordinarySlots.size() + 1);
         for (Control slot : ordinarySlots)
             targets.push_back(slotAt(slot, true));
         targets.push_back(slotAt(specialSlot, false));

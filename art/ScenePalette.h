@@ -2,11 +2,9 @@
 
 #include <QColor>
 
-namespace bramur::scene {
-
 // Every colour of the street, by the thing it paints. Dusk sets the key:
 // warm where the sunken sun or a lamp reaches, blue and dim elsewhere.
-namespace palette {
+namespace bramur::scene::palette {
 
 namespace sky {
 inline constexpr QColor zenith(150, 166, 200), high(178, 178, 208), middle(214, 180, 190), low(244, 194, 160),
@@ -91,6 +89,4 @@ inline constexpr QColor glowCore(255, 226, 160, 170), glow(255, 200, 120, 60), g
 inline constexpr QColor pool(255, 220, 150, 90), iron(44, 44, 52), bulb(255, 240, 190);
 } // namespace lamp
 
-} // namespace palette
-
-} // namespace bramur::scene
+} // namespace bramur::scene::palette

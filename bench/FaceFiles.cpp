@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <array>
 #include <stdexcept>
 
 namespace bramur::bench {
@@ -15,8 +16,8 @@ namespace bramur::bench {
 namespace {
 
 // A skin tone each, the figure's second look in red.
-const QColor faceColours[] = {QColor(220, 170, 130), QColor(200, 150, 110), QColor(230, 190, 150),
-    QColor(180, 130, 100), QColor(240, 200, 170), QColor(150, 60, 60)};
+const auto faceColours = std::to_array<QColor>({QColor(220, 170, 130), QColor(200, 150, 110), QColor(230, 190, 150),
+    QColor(180, 130, 100), QColor(240, 200, 170), QColor(150, 60, 60)});
 static_assert(std::size(faceColours) == faceTable.size());
 
 QImage shadedDisc(QSize size, QColor colour)

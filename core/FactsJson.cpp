@@ -9,6 +9,7 @@
 #include "SpawnTable.h"
 #include "SpokenNameTable.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -47,7 +48,7 @@ std::string name(Control control)
 
 std::string kindName(ControlKind kind)
 {
-    constexpr std::string_view kinds[] = {"picture", "label", "button", "timer"};
+    constexpr auto kinds = std::to_array<std::string_view>({"picture", "label", "button", "timer"});
     return quoted(kinds[static_cast<int>(kind)]);
 }
 
@@ -96,7 +97,7 @@ std::string facts()
         << "  \"scene_name\": " << quoted(sceneName()) << ",\n"
         << "  \"picture_names\": {";
     std::string separator;
-    for (const spokenNaming::SlotPlace& place : spokenNaming::slotPlaces) {
+    for (const spoken_naming::SlotPlace& place : spoken_naming::slotPlaces) {
         out << separator << name(place.slot) << ": " << pictureNames(place.slot);
         separator = ", ";
     }

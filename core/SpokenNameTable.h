@@ -11,7 +11,7 @@ namespace bramur {
 
 // What a screen reader calls a picture: what it shows and where it stands,
 // in the player's language.
-namespace spokenNaming {
+namespace spoken_naming {
 
 enum class Subject { Street, Face, Girl, ArmedGirl };
 enum class Place { Backdrop, HouseWindow, KioskWindow, Street };
@@ -66,18 +66,18 @@ constexpr std::string_view nameOf(Subject subject, Place place)
     return name == names.end() ? std::string_view() : name->text;
 }
 
-} // namespace spokenNaming
+} // namespace spoken_naming
 
 constexpr std::string_view sceneName()
 {
-    return spokenNaming::nameOf(spokenNaming::Subject::Street, spokenNaming::Place::Backdrop);
+    return spoken_naming::nameOf(spoken_naming::Subject::Street, spoken_naming::Place::Backdrop);
 }
 
 // The name of the picture file loaded into the slot; empty for a picture
 // the game never puts there.
 constexpr std::string_view spokenName(Control slot, std::string_view fileName)
 {
-    using namespace spokenNaming;
+    using namespace spoken_naming;
     const auto file = std::ranges::find(fileSubjects, fileName, &FileSubject::file);
     const auto place = std::ranges::find(slotPlaces, slot, &SlotPlace::slot);
     if (file == fileSubjects.end() || place == slotPlaces.end())

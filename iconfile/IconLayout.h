@@ -1,6 +1,6 @@
 #pragma once
 
-namespace bramur::iconLayout {
+namespace bramur::icon_layout {
 
 // The byte layout of an icon file, shared by its reader and its writer.
 inline constexpr int headerSize = 6;
@@ -13,4 +13,4 @@ constexpr int paddedRowBytes(int width, int bitsPerPixel)
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-} // namespace bramur::iconLayout
+} // namespace bramur::icon_layout

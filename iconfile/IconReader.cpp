@@ -17,13 +17,13 @@ namespace bramur {
 
 namespace {
 
-using iconLayout::bitmapHeaderSize;
-using iconLayout::directoryEntrySize;
-using iconLayout::headerSize;
-using iconLayout::paddedRowBytes;
+using icon_layout::bitmapHeaderSize;
+using icon_layout::directoryEntrySize;
+using icon_layout::headerSize;
+using icon_layout::paddedRowBytes;
 // A 256 by 256 image at 32 bits with its mask and a generous PNG allowance;
 // nothing sound is larger, so nothing larger is read into memory.
-constexpr qint64 maxImageBytes = 4 * 1024 * 1024;
+constexpr qint64 maxImageBytes = qint64{4} * 1024 * 1024;
 
 [[noreturn]] void streamReadError()
 {
@@ -96,8 +96,8 @@ qreal ratioBetween(QSize finer, QSize plain)
 
 bool isPng(QByteArrayView data)
 {
-    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
-    return data.size() >= 8 && QByteArrayView(data.data(), 8) == QByteArrayView(signature, 8);
+    constexpr QByteArrayView signature("\x89PNG\r\n\x1a\n", 8);
+    return data.size() >= 8 && QByteArrayView(data.data(), 8) == signature;
 }
 
 // Calls `use` with the data of each IDAT chunk in turn until it returns
@@ -158,8 +158,8 @@ QImage decodePng(QByteArrayView data, QSize expected)
     // before the decoder allocates anything.
     if (data.size() < 24 || QByteArrayView(data.data() + 12, 4) != "IHDR")
         invalidIcon();
-    const quint32 width = qFromBigEndian<quint32>(data.data() + 16);
-    const quint32 height = qFromBigEndian<quint32>(data.data() + 20);
+    const auto width = qFromBigEndian<quint32>(data.data() + 16);
+    const auto height = qFromBigEndian<quint32>(data.data() + 20);
     if (width != quint32(expected.width()) || height != quint32(expected.height()))
         invalidIcon();
     if (const qsizetype limit = pngDataLimit(expected); inflatedImageData(data, limit) > limit)
@@ -194,8 +194,8 @@ BitmapLayout checkedHeader(QByteArrayView data, QSize expected)
     if (data.size() < bitmapHeaderSize)
         invalidIcon();
     const quint32 headerBytes = u32(data, 0);
-    const qint32 width = qint32(u32(data, 4));
-    const qint32 doubledHeight = qint32(u32(data, 8));
+    const auto width = qint32(u32(data, 4));
+    const auto doubledHeight = qint32(u32(data, 8));
     const int bitsPerPixel = u16(data, 14);
     const quint32 compression = u32(data, 16);
     const quint32 coloursUsed = u32(data, 32);
@@ -242,7 +242,7 @@ std::vector<QRgb> paletteOf(QByteArrayView data, const BitmapLayout& layout)
 {
     std::vector<QRgb> palette(layout.paletteEntries);
     for (quint32 i = 0; i < layout.paletteEntries; ++i) {
-        const auto* bgr = reinterpret_cast<const uchar*>(data.data() + layout.paletteAt + 4 * i);
+        const auto* bgr = reinterpret_cast<const uchar*>(data.data() + layout.paletteAt + 4 * qsizetype(i));
         palette[i] = qRgb(bgr[2], bgr[1], bgr[0]);
     }
     return palette;
@@ -269,10 +269,12 @@ bool readColourRows(QByteArrayView data, const BitmapLayout& layout, QImage& ima
                 const int index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
                 out[x] = quint32(index) < layout.paletteEntries ? palette[index] : qRgb(0, 0, 0);
             } else if (bits == 24) {
-                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+                const uchar* bgr = row + 3 * qsizetype(x);
+                out[x] = qRgb(bgr[2], bgr[1], bgr[0]);
             } else {
-                out[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
-                anyAlpha = anyAlpha || row[4 * x + 3] != 0;
+                const uchar* bgra = row + 4 * qsizetype(x);
+                out[x] = qRgba(bgra[2], bgra[1], bgra[0], bgra[3]);
+                anyAlpha = anyAlpha || bgra[3] != 0;
             }
         }
     }

@@ -25,7 +25,7 @@ void putU32(QByteArray& out, quint32 value)
     out.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
-using iconLayout::paddedRowBytes;
+using icon_layout::paddedRowBytes;
 
 bool isTransparent(QRgb pixel)
 {
@@ -85,7 +85,7 @@ QByteArray pngEntry(const QImage& image)
 
 void putBitmapHeader(QByteArray& out, QSize size, int bitsPerPixel, int imageBytes)
 {
-    putU32(out, iconLayout::bitmapHeaderSize);
+    putU32(out, icon_layout::bitmapHeaderSize);
     putU32(out, quint32(size.width()));
     putU32(out, quint32(2 * size.height()));
     putU16(out, 1);
@@ -124,17 +124,21 @@ QByteArray colourRow(const QImage& argb, const QImage& palettedImage, int bitsPe
             bytes[bit / 8] |= uchar(index << (8 - bitsPerPixel - bit % 8));
             break;
         }
-        case 24:
-            bytes[3 * x] = uchar(qBlue(pixel));
-            bytes[3 * x + 1] = uchar(qGreen(pixel));
-            bytes[3 * x + 2] = uchar(qRed(pixel));
+        case 24: {
+            uchar* bgr = bytes + 3 * qsizetype(x);
+            bgr[0] = uchar(qBlue(pixel));
+            bgr[1] = uchar(qGreen(pixel));
+            bgr[2] = uchar(qRed(pixel));
             break;
-        case 32:
-            bytes[4 * x] = uchar(qBlue(pixel));
-            bytes[4 * x + 1] = uchar(qGreen(pixel));
-            bytes[4 * x + 2] = uchar(qRed(pixel));
-            bytes[4 * x + 3] = uchar(qAlpha(pixel));
+        }
+        case 32: {
+            uchar* bgra = bytes + 4 * qsizetype(x);
+            bgra[0] = uchar(qBlue(pixel));
+            bgra[1] = uchar(qGreen(pixel));
+            bgra[2] = uchar(qRed(pixel));
+            bgra[3] = uchar(qAlpha(pixel));
             break;
+        }
         default:
             throw std::invalid_argument("unsupported bit depth");
         }
@@ -179,6 +183,7 @@ QByteArray IconWriter::bitmapEntry(const QImage& source, int bitsPerPixel, bool 
 QByteArray IconWriter::write(const std::vector<Entry>& entries)
 {
     std::vector<QByteArray> bodies;
+    bodies.reserve(entries.size());
     for (const Entry& entry : entries) {
         bodies.push_back(entry.encoding == Encoding::Png
                 ? pngEntry(entry.image)
@@ -189,7 +194,7 @@ QByteArray IconWriter::write(const std::vector<Entry>& entries)
     putU16(out, 0);
     putU16(out, 1); // icon
     putU16(out, quint16(entries.size()));
-    quint32 offset = quint32(iconLayout::headerSize + iconLayout::directoryEntrySize * entries.size());
+    auto offset = quint32(icon_layout::headerSize + icon_layout::directoryEntrySize * entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         const int bits = entry.encoding == Encoding::Png ? 32 : entry.bitsPerPixel;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -28,7 +29,7 @@ QImage richPicture()
 QImage fewColours()
 {
     QImage image(8, 4, QImage::Format_ARGB32);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(1, 2, 3), qRgb(254, 254, 254), qRgba(0, 0, 0, 0)};
+    const auto colours = std::to_array<QRgb>({qRgb(255, 0, 0), qRgb(1, 2, 3), qRgb(254, 254, 254), qRgba(0, 0, 0, 0)});
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
             image.setPixel(x, y, colours[(x + y) % 4]);

@@ -56,7 +56,7 @@ TEST_P(ClockSeededDrawSpacing, DrawsAreUniform)
 TEST_P(ClockSeededDrawSpacing, ConsecutiveDrawsAreIndependent)
 {
     const std::vector<int> draws = drawsAtReadingsApart(GetParam());
-    std::vector<double> singles(k), pairs(k * k);
+    std::vector<double> singles(k), pairs(std::size_t(k) * k);
     for (std::size_t i = 0; i < draws.size(); ++i) {
         singles[draws[i]] += 1;
         pairs[draws[i] * k + draws[(i + 1) % draws.size()]] += 1;

@@ -40,7 +40,7 @@ TEST_P(SpecialTargetCourse, CountsChangesLookAndScoresByTheCount)
 {
     const CourseStep& step = GetParam();
     state.Score = 2000;
-    window.runUntil(rolledAt + 1000 * step.secondsAfterRoll);
+    window.runUntil(rolledAt + std::int64_t{1000} * step.secondsAfterRoll);
 
     EXPECT_EQ(state.Countdown, step.countdown);
     EXPECT_EQ(window.caption(countdownLabel), step.countdownShown);

@@ -87,7 +87,7 @@ TEST_F(OrdinaryTargets, TickSeventyFallsAt59850PlusHandlerTimeThenEvery500)
     for (int tick = 1; tick <= 74; ++tick)
         window.scriptDraws({1 + tick % 16});
     const std::int64_t tick70 = 59'850 + 69 * loadTime;
-    window.runUntil(tick70 + loadTime + 4 * 500);
+    window.runUntil(tick70 + loadTime + 4 * std::int64_t{500});
 
     const std::vector<std::int64_t> ticks = window.tickTimes(spawnTimer);
     ASSERT_EQ(ticks.size(), 74u);

@@ -66,12 +66,12 @@ void PrintTo(const Soak& soak, std::ostream* out)
     *out << soak.name;
 }
 
-const Soak soaks[] = {
+const auto soaks = std::to_array<Soak>({
     {"EveryPictureLoads", 1, {}},
     {"AFaceIsMissing", 2, {{"f5.ico", "Cannot open file \"/games/f5.ico\". No such file or directory"}}},
     {"TheSecondLookIsBroken", 3, {{"f3b.ico", "Icon image is not valid"}}},
     {"TheFirstLookAndAFaceAreBroken", 4, {{"f3.ico", "Stream read error"}, {"f1.ico", "Stream read error"}}},
-};
+});
 
 // What the soak saw, so that a run that never got going cannot pass.
 struct Tally {

@@ -71,7 +71,7 @@ QByteArray pngWithTrailingData(int trailing)
     header[9] = rgba;
     QByteArray rows;
     for (int y = 0; y < side; ++y)
-        rows += '\0' + QByteArray(4 * side, char(0xFF));
+        rows += '\0' + QByteArray(4 * qsizetype(side), char(0xFF));
     // qCompress puts the length before a zlib stream, which is what IDAT holds.
     const QByteArray data = qCompress(rows + QByteArray(trailing, '\0'), 9).mid(4);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
@@ -87,7 +87,7 @@ QByteArray unpaddedMaskIcon()
     const qsizetype maskAt = entry.size() - qsizetype(side) * paddedRow;
     QByteArray mask;
     for (int y = 0; y < side; ++y)
-        mask += entry.mid(maskAt + y * paddedRow, tightRow);
+        mask += entry.mid(maskAt + qsizetype(y) * paddedRow, tightRow);
     return iconAround(entry.left(maskAt) + mask, {side, side});
 }
 
@@ -117,9 +117,9 @@ const char* const notValid = "Icon image is not valid";
 
 // The largest block a sound icon can need: a 256 by 256 image at 8 bytes a
 // pixel, as Qt decodes a PNG of 16-bit channels.
-constexpr std::size_t largestSoundAllocation = 256 * 256 * 8;
+constexpr std::size_t largestSoundAllocation = std::size_t{256} * 256 * 8;
 
-const BadFile badFiles[] = {
+const auto badFiles = std::to_array<BadFile>({
     {"Empty", "f1.ico", [] { return QByteArray(); }, streamReadError},
     {"ShorterThanHeader", "f1.ico", [] { return soundIcon().left(5); }, streamReadError},
     {"CursorFile", "f1.ico", [] { return patched(soundIcon(), typeAt, 2, 2); }, notValid},
@@ -202,7 +202,7 @@ const BadFile badFiles[] = {
         notValid},
     {"PngExtension", "f1.png", [] { return soundIcon(); }, "Unknown picture file extension (.png)"},
     {"NoExtension", "f1", [] { return soundIcon(); }, "Unknown picture file extension (.)"},
-};
+});
 
 int openFileCount()
 {
@@ -266,7 +266,7 @@ void PrintTo(const OpenFailure& c, std::ostream* out)
     *out << c.name;
 }
 
-const OpenFailure openFailures[] = {
+const auto openFailures = std::to_array<OpenFailure>({
     {"Missing", "f9.ico", [](const QString&) {}, "No such file or directory"},
     {"Folder", "f4.ico",
         [](const QString& path) {
@@ -283,7 +283,7 @@ const OpenFailure openFailures[] = {
         "Not a regular file"},
     {"LinkToADevice", "zero.ico",
         [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, "Not a regular file"},
-};
+});
 
 class FileThatCannotBeOpened : public FormFixture, public ::testing::WithParamInterface<OpenFailure> {};
 
@@ -423,7 +423,7 @@ TEST_F(PictureFiles, ThirtyTwoBitsWithoutAMaskTakeTheirAlphaAsTheMask)
 TEST(IconReader, ThirtyTwoBitsWithoutAMaskOrAlphaAreOpaque)
 {
     QByteArray bytes = maskLessIcon(Qt::blue);
-    const int pixels = qFromLittleEndian<quint32>(bytes.constData() + entryOffsetAt) + 40;
+    const int pixels = int(qFromLittleEndian<quint32>(bytes.constData() + entryOffsetAt)) + 40;
     for (int i = 0; i < 32 * 32; ++i)
         bytes[pixels + 4 * i + 3] = 0;
     const QImage image = readBytes(bytes, {32, 32});

@@ -4,13 +4,15 @@
 
 #include <QTest>
 
+#include <array>
+
 namespace bramur::test {
 
 FormFixture::FormFixture()
     : previousDirectory(QDir::currentPath())
 {
     // Colours far apart, so that a test can tell the faces from each other.
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan};
+    const auto colours = std::to_array<QColor>({Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan});
     static_assert(std::size(colours) == faceTable.size());
     for (std::size_t i = 0; i < faceTable.size(); ++i) {
         const FaceFile& face = faceTable[i];

@@ -6,6 +6,8 @@
 #include <QAccessibleActionInterface>
 #include <QTest>
 
+#include <array>
+
 namespace bramur::test {
 namespace {
 
@@ -57,7 +59,8 @@ TEST_F(Accessibility, ButtonsAreNamedByTheirCaptionsAndPressed)
 
 TEST_F(Accessibility, ValuesAreLabelledByTheirCaptionsAndNothingElseIs)
 {
-    const std::pair<Control, Control> captioned[] = {{scoreLabel, scoreCaption}, {secondsLabel, secondsCaption}};
+    const auto captioned
+        = std::to_array<std::pair<Control, Control>>({{scoreLabel, scoreCaption}, {secondsLabel, secondsCaption}});
     for (const auto& [value, caption] : captioned) {
         SCOPED_TRACE(controlName(value));
         const auto labelledBy = control(value)->relations(QAccessible::Label);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -27,14 +28,14 @@ struct ContrastCase {
 // Values WCAG's own examples and the common checkers give.
 TEST(ContrastRatio, FollowsTheWcagFormula)
 {
-    const ContrastCase cases[] = {
+    const auto cases = std::to_array<ContrastCase>({
         {Qt::black, Qt::white, 21.0},
         {Qt::white, Qt::black, 21.0},
         {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
         {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
         {QColor(0x42, 0x42, 0x45), Qt::black, 2.10},
         {QColor(0x12, 0x60, 0x8a), QColor(0x12, 0x60, 0x8a), 1.0},
-    };
+    });
     for (const ContrastCase& c : cases)
         EXPECT_NEAR(contrastRatio(c.first, c.second), c.ratio, 0.01)
             << c.first.name().toStdString() << " on " << c.second.name().toStdString();
@@ -67,14 +68,14 @@ void PrintTo(const Scheme& scheme, std::ostream* out)
     *out << scheme.name;
 }
 
-const Scheme schemes[] = {
+const auto schemes = std::to_array<Scheme>({
     {"LightDefault", {}, {}, {}, {}, {}},
     // qt6ct's "darker" colour scheme, as its scheme file gives it.
     {"Qt6ctDarker", QColor(0x22, 0x20, 0x20), Qt::white, QColor(0x42, 0x42, 0x45), Qt::white, QColor(0x3d, 0x3d, 0x3d)},
     {"Dark", QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1), QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1),
         QColor(0x23, 0x26, 0x29)},
     {"HighContrast", Qt::black, Qt::white, Qt::black, QColor(0xff, 0xff, 0x00), Qt::black},
-};
+});
 
 // The application's colours for the length of a test, as a desktop sets
 // them. A window on show takes a change of them through its event queue.

@@ -19,7 +19,7 @@ namespace {
 // Runs `whileOpen` inside the report's own event loop, once its box is up,
 // then dismisses the box. It polls from a timer because the box opens in a
 // nested loop that only timers and posted events reach.
-void whenTheBoxIsOpen(ErrorReport& report, std::function<void(QMessageBox&)> whileOpen)
+void whenTheBoxIsOpen(ErrorReport& report, const std::function<void(QMessageBox&)>& whileOpen)
 {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, &report, whileOpen] {
@@ -200,7 +200,7 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
     // Ten minutes of spawn ticks at the fastest interval, run on a 1 ms timer.
     constexpr int ticksInTenMinutes = 10 * 60 * 1000 / int(Game::fastestSpawnInterval);
     // Well below what keeping one message per error would take.
-    constexpr std::ptrdiff_t heapGrowthAllowed = 64 * 1024;
+    constexpr std::ptrdiff_t heapGrowthAllowed = std::ptrdiff_t{64} * 1024;
     struct Checkpoint {
         int errors;
         bool reached = false;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace bramur::test {
@@ -22,7 +23,7 @@ struct Scale {
     QColor faceColour;
 };
 
-constexpr Scale scales[] = {{1.25, plainColour}, {1.5, sharpColour}, {2, sharpColour}};
+constexpr auto scales = std::to_array<Scale>({{1.25, plainColour}, {1.5, sharpColour}, {2, sharpColour}});
 
 std::optional<Scale> thisScale()
 {

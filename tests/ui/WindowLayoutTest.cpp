@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
+
 namespace bramur::test {
 namespace {
 
@@ -24,7 +26,7 @@ struct Expected {
 };
 
 // The window as the player meets it.
-const Expected expectedControls[] = {
+const auto expectedControls = std::to_array<Expected>({
     {"Image1", "bramur::TImage", {0, 0, 800, 600}, true, ""},
     {"Image2", "bramur::TImage", {392, 318, 65, 65}, false, ""},
     {"Image3", "bramur::TImage", {280, 208, 65, 65}, false, ""},
@@ -42,7 +44,7 @@ const Expected expectedControls[] = {
     {"Button2", "bramur::TButton", {208, 16, 75, 25}, true, "СТАРТ"},
     {"Button3", "bramur::TButton", {320, 16, 81, 25}, true, "ПАУЗА"},
     {"Button4", "bramur::TButton", {440, 16, 81, 25}, true, "СТОП"},
-};
+});
 
 TEST_F(WindowLayout, ControlsStandInStackingOrderWithTheirPlacesAndCaptions)
 {
@@ -69,8 +71,8 @@ TEST_F(WindowLayout, ControlsStandInStackingOrderWithTheirPlacesAndCaptions)
 
 TEST_F(WindowLayout, TimersStartDisabledWithTheirIntervals)
 {
-    const std::pair<Control, std::uint32_t> timers[]
-        = {{Control::Timer1, 1200}, {Control::Timer2, 1000}, {Control::Timer4, 1000}};
+    const auto timers = std::to_array<std::pair<Control, std::uint32_t>>(
+        {{Control::Timer1, 1200}, {Control::Timer2, 1000}, {Control::Timer4, 1000}});
     for (auto [timer, interval] : timers) {
         EXPECT_FALSE(form->timer(timer)->enabled()) << controlName(timer);
         EXPECT_EQ(form->timer(timer)->interval(), interval) << controlName(timer);
@@ -102,8 +104,8 @@ TEST(WindowWords, AreTheGamesOwn)
 
 TEST(FaceFiles, AreTheFourFacesAndTheFiguresTwoLooksInTheirSlotsSizes)
 {
-    const std::tuple<std::string_view, int, int> expected[] = {{"f1.ico", 65, 65}, {"f2.ico", 65, 65},
-        {"f5.ico", 65, 65}, {"f4.ico", 65, 65}, {"f3.ico", 65, 100}, {"f3b.ico", 65, 100}};
+    const auto expected = std::to_array<std::tuple<std::string_view, int, int>>({{"f1.ico", 65, 65}, {"f2.ico", 65, 65},
+        {"f5.ico", 65, 65}, {"f4.ico", 65, 65}, {"f3.ico", 65, 100}, {"f3b.ico", 65, 100}});
     ASSERT_EQ(faceTable.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto& [name, width, height] = expected[i];
@@ -120,13 +122,13 @@ TEST(FaceFiles, AreTheFourFacesAndTheFiguresTwoLooksInTheirSlotsSizes)
 TEST(SpokenNames, SayWhatThePictureShowsAndWhere)
 {
     const char* const houseWindow = "Лицо в окне";
-    const std::tuple<Control, std::string_view, std::string_view> expected[]
-        = {{Control::Image2, "f1.ico", houseWindow}, {Control::Image2, "f2.ico", houseWindow},
+    const auto expected = std::to_array<std::tuple<Control, std::string_view, std::string_view>>(
+        {{Control::Image2, "f1.ico", houseWindow}, {Control::Image2, "f2.ico", houseWindow},
             {Control::Image3, "f5.ico", houseWindow}, {Control::Image4, "f4.ico", houseWindow},
             {Control::Image6, "f1.ico", "Лицо в окне киоска"}, {Control::Image6, "f5.ico", "Лицо в окне киоска"},
             {Control::Image5, "f3.ico", "Девочка с цветком на улице"},
             {Control::Image5, "f3b.ico", "Девочка с ножом на улице"}, {Control::Image1, "f1.ico", ""},
-            {Control::Image2, "f9.ico", ""}};
+            {Control::Image2, "f9.ico", ""}});
     for (const auto& [slot, file, name] : expected)
         EXPECT_EQ(spokenName(slot, file), name) << controlName(slot) << " " << file;
     EXPECT_EQ(sceneName(), "Улица");
@@ -188,8 +190,8 @@ TEST_F(WindowLayout, LabelsAreAboutAsWideAsTheLayoutWasDrawnFor)
 {
     // Liberation Sans has Arial's metrics; hinting at these sizes may move
     // a caption's width by a pixel or two.
-    const std::pair<Control, int> widths[] = {{Control::Label1, 11}, {Control::Label3, 55}, {Control::Label4, 68},
-        {Control::Label5, 5}, {Control::Label6, 4}, {Control::Label7, 4}};
+    const auto widths = std::to_array<std::pair<Control, int>>({{Control::Label1, 11}, {Control::Label3, 55},
+        {Control::Label4, 68}, {Control::Label5, 5}, {Control::Label6, 4}, {Control::Label7, 4}});
     for (auto [label, width] : widths)
         EXPECT_NEAR(form->widget(label)->width(), width, 2) << controlName(label);
 }
