@@ -124,19 +124,14 @@ QByteArray colourRow(const QImage& argb, const QImage& palettedImage, int bitsPe
             bytes[bit / 8] |= uchar(index << (8 - bitsPerPixel - bit % 8));
             break;
         }
-        case 24: {
-            uchar* bgr = bytes + 3 * qsizetype(x);
-            bgr[0] = uchar(qBlue(pixel));
-            bgr[1] = uchar(qGreen(pixel));
-            bgr[2] = uchar(qRed(pixel));
-            break;
-        }
+        case 24:
         case 32: {
-            uchar* bgra = bytes + 4 * qsizetype(x);
+            uchar* bgra = bytes + qsizetype(bitsPerPixel / 8) * x;
             bgra[0] = uchar(qBlue(pixel));
             bgra[1] = uchar(qGreen(pixel));
             bgra[2] = uchar(qRed(pixel));
-            bgra[3] = uchar(qAlpha(pixel));
+            if (bitsPerPixel == 32)
+                bgra[3] = uchar(qAlpha(pixel));
             break;
         }
         default:

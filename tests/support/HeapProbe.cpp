@@ -12,12 +12,16 @@
 #endif
 
 #ifdef BRAMUR_ADDRESS_SANITIZER
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#else
 // The sanitizer runtime's allocator interface, which GCC has no header for.
 extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(
     void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
 std::size_t __sanitizer_get_current_allocated_bytes();
 }
+#endif
 #else
 #include <malloc.h>
 #endif
