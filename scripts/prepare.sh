@@ -14,6 +14,9 @@ play_packages=(
 check_packages=(
     libgtest-dev libgmock-dev
 )
+# The style checks (scripts/check-style): the C++'s layout and clang-tidy's
+# checks, and the Python's.
+style_packages=(clang-format clang-tidy flake8)
 # The end-to-end tests: a real X server, real input, the screen read back.
 # openbox and wmctrl: the stories that need a window manager's frame and close requests.
 # qt6ct: a desktop's dark colour scheme, as Qt applications are given it.
@@ -51,14 +54,12 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures a build folder (build/ unless BUILD_DIR says otherwise) with
-# the given extra options; warnings are errors in CI.
-configure_project() {
-    local werror=OFF
+# Configures the build folder of one of CMakePresets.json's presets (play,
+# check, play-path, sanitized, fuzz), with the given extra options, such as
+# -B for another folder; warnings are errors in CI.
+configure_preset() {
+    local preset=$1 werror=OFF
+    shift
     [ "${CI:-}" = true ] && werror=ON
-    cmake -S . -B "${BUILD_DIR:-build}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAMUR_WERROR="$werror" \
-        "$@" >/dev/null
+    cmake --preset "$preset" -DBRAMUR_WERROR="$werror" "$@" >/dev/null
 }
-
-# What ./play configures: the game alone, which needs only the play packages.
-play_options=(-DBUILD_TESTING=OFF)
