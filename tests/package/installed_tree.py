@@ -182,6 +182,7 @@ class InstalledTree(unittest.TestCase):
             "share/man/man6/bramur.6.gz",
             "share/doc/bramur/copyright",
             "share/doc/bramur/changelog.gz",
+            "share/lintian/overrides/bramur",
         ]
 
     @staticmethod
