@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The Брамур developers
+#
 # SPDX-License-Identifier: MIT
 
 # The defences Debian builds every package with (dpkg-buildflags with

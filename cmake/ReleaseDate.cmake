@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The Брамур developers
+#
 # SPDX-License-Identifier: MIT
 
 # The release date as the time every release artefact carries: the seconds

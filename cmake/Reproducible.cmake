@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The Брамур developers
+#
 # SPDX-License-Identifier: MIT
 
 # The same source gives the same bytes wherever its tree lies and whatever

@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The Брамур developers
+#
 # SPDX-License-Identifier: MIT
 
 # Run by cpack once it has made a generator's packages (CPACK_PACKAGE_FILES),
