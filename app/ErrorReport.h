@@ -17,9 +17,10 @@ namespace bramur {
 // open: errors that come while it is open are counted into it. An error
 // that comes while none is open always gets a box of its own.
 //
-// The box opens from the event loop, after the failed handler and the
-// timer slot that ran it have returned: a QTimer does not fire again while
-// its own slot is still running, and the spawn timer must keep its beat.
+// The box opens from the event loop, after the failed handler has returned:
+// every handler runs to its end before the next event is taken, and a box
+// opened inside one would run its own event loop, and other handlers, in
+// the middle of it.
 class ErrorReport : public QObject {
     Q_OBJECT
 

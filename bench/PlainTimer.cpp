@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
     const int lateMs = option(parser, late);
     const std::chrono::milliseconds workMs(option(parser, work));
 
-    // Precise, as the game's timers were before they moved to the kernel:
-    // the coarse kind may fire 5 % off.
+    // Qt's precise kind, the nearest of its own timers to the game's: the
+    // coarse kind may fire 5 % off.
     QTimer qtTimer;
     qtTimer.setTimerType(Qt::PreciseTimer);
     bramur::TTimer ourTimer(firstInterval + lateMs);

@@ -11,7 +11,7 @@ takes about five minutes; --quick shortens every phase to see that the
 script works. --punctuality measures only how late the spawn clock ticks,
 beside Qt's plain timer (about two and a half minutes); --game measures
 another build of the game. How each figure
-is taken is told in the README, "Performance"; the budgets are the table in
+is taken is told in docs/PERFORMANCE.md; the budgets are the table in
 measuring/budgets.py.
 """
 

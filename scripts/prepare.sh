@@ -37,8 +37,16 @@ art_packages=(qt6-svg-dev)
 # Building the Debian package (dpkg-shlibdeps reads the program with file),
 # checking it and the installed files, and gio to start its menu entry in
 # the package's story, which runs on the end-to-end tests' X server and
-# window manager.
-package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin)
+# window manager. rpm builds, lists and installs the RPM (cpio unpacks it),
+# rpmlint checks it; hardening-check comes with devscripts; appstream-compose
+# makes a software centre's catalogue; reuse reads the licences; xz packs
+# the source tarball.
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin
+    rpm rpmlint cpio devscripts appstream-compose reuse xz-utils)
+# scripts/release on top: reprotest builds the package twice in two worlds,
+# faketime sets its clock, disorderfs its order of files, sudo its user,
+# and diffoscope tells what differs.
+release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
 
 ensure_packages() {
     local missing=() package

@@ -134,8 +134,8 @@ void TForm1::connectEvent(Control control, const std::function<void()>& handle)
 
 // Showing a control while the pointer is over the window makes Qt ask the X
 // server where the pointer is and wait for the answer. Done as the handler
-// returns, that wait no longer holds up the timer the handler sets after
-// it; nothing is painted or clicked in between, so nobody sees the order.
+// returns, the wait does not hold up the timer the handler sets after it;
+// nothing is painted or clicked in between, so nobody sees the order.
 void TForm1::applyVisibility()
 {
     for (const auto& [control, visible] : std::exchange(visibilityChanges, {}))

@@ -36,10 +36,12 @@ public:
     void setInterval(std::uint32_t interval);
 
     // The kernel's side: whether a tick is due at all, in how many
-    // milliseconds (-1 when none is), and the period it keeps.
+    // milliseconds (-1 when none is), the period it keeps, and the moment
+    // on the monotonic clock the next tick is due.
     bool ticking() const;
     std::int64_t remainingTime() const;
     std::uint32_t period() const;
+    std::chrono::nanoseconds nextTickDue() const { return nextTick; }
 
 signals:
     void timeout();

@@ -104,6 +104,22 @@ TEST_F(Failures, FailedSecondLookKeepsTheFirstAndTheCountGoesOn)
     EXPECT_EQ(state.Score, 500) << "the count decides, not the look";
 }
 
+// Roll 17 starts the countdown timer before it sets the count: when no
+// timer is left, the count stays as it was.
+TEST_F(Failures, FigureThatCannotGetItsTimerKeepsTheCountAsItWas)
+{
+    window.failEnablingOf(countdownTimer);
+    start();
+    bringSpecialTarget();
+    EXPECT_EQ(window.reports, std::vector<std::string>{"Not enough timers available"});
+    EXPECT_EQ(state.SpawnRoll, 17);
+    EXPECT_EQ(state.Countdown, 0);
+    EXPECT_FALSE(window.isEnabled(countdownTimer));
+    EXPECT_TRUE(window.isVisible(specialSlot)) << "shown before the timer was asked for";
+    EXPECT_EQ(window.picture(specialSlot), "f3.ico");
+    EXPECT_EQ(window.timerInterval(spawnTimer), 1200u) << "the tick ended at the failing step";
+}
+
 TEST_F(Failures, StartThatCannotGetATimerStopsAtThatStep)
 {
     state.Score = 260;

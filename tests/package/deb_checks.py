@@ -1,21 +1,26 @@
 """The Debian package as `cmake --build BUILD --target package` makes it.
 
-    deb_checks.py build BUILD VERSION    makes the package (a fixture)
-    deb_checks.py check BUILD VERSION    checks what was made
+    deb_checks.py build BUILD VERSION    makes the packages (a fixture)
+    deb_checks.py check BUILD VERSION    checks the .deb and its debug symbols
 
 The package holds what `cmake --install` lays out under /usr, depends on
 the libraries dpkg-shlibdeps finds, on the window's fonts and on Qt's
-Wayland plugin, and lintian finds no error in it.
+Wayland plugin; bramur-dbgsym holds the program's debug symbols as
+Debian's dbgsym packages do; lintian, with every tag it has shown, finds
+nothing in either.
 """
 
 import argparse
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
 
 from debian_package import DebianPackage, architecture
+from rpm_checks import rpm_path
 
 MAX_BYTES = 2 * 1024 * 1024
 LINTIAN_SECONDS = 300
@@ -30,9 +35,16 @@ def package_path(build: Path, version: str) -> Path:
     return build / f"bramur_{version}_{architecture()}.deb"
 
 
+def debug_package_path(build: Path, version: str) -> Path:
+    """CPack names it as Ubuntu does its debug packages; the file is an
+    ordinary .deb."""
+    return build / f"bramur-dbgsym_{version}_{architecture()}.ddeb"
+
+
 def make(build: Path, version: str) -> int:
     path = package_path(build, version)
-    path.unlink(missing_ok=True)
+    for made in (path, debug_package_path(build, version), rpm_path(build, version)):
+        made.unlink(missing_ok=True)
     started = time.monotonic()
     result = subprocess.run(["cmake", "--build", str(build), "--target", "package"], capture_output=True,
                             text=True)
@@ -51,6 +63,7 @@ class PackageChecks(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.package = DebianPackage(package_path(cls.build, cls.version))
+        cls.debug_package = DebianPackage(debug_package_path(cls.build, cls.version))
 
     def test_fields(self):
         self.assertEqual(self.package.name, "bramur")
@@ -76,13 +89,30 @@ class PackageChecks(unittest.TestCase):
             self.assertIn(name, names)
         self.assertEqual([name for name in names if not name.startswith("/usr/")], [])
 
-    def test_lintian_finds_no_error(self):
-        result = subprocess.run(["lintian", "--fail-on", "error", "--display-info", str(self.package.path)],
-                                capture_output=True, text=True, timeout=LINTIAN_SECONDS)
-        # The warnings and notes are listed for a person to read.
+    def test_debug_symbols_in_their_own_package(self):
+        debug = self.debug_package
+        self.assertEqual(debug.name, "bramur-dbgsym")
+        for field, value in (("Source", "bramur"), ("Version", self.version), ("Section", "debug"),
+                             ("Depends", f"bramur (= {self.version})"), ("Auto-Built-Package", "debug-symbols")):
+            self.assertEqual(debug.field(field), value, field)
+        build_id = debug.field("Build-Ids")
+        files, _ = debug.contents()
+        debug_file = f"/usr/lib/debug/.build-id/{build_id[:2]}/{build_id[2:]}.debug"
+        self.assertEqual(sorted(str(path) for path in files), [debug_file, "/usr/share/doc/bramur-dbgsym"])
+        # dpkg --verify reads these: each file by its path in the package.
+        sums = debug.control_file("md5sums").split()
+        self.assertEqual(sums[1::2], [debug_file.lstrip("/")])
+
+    def test_lintian_shows_no_tag(self):
+        # Renamed for lintian, which takes a .deb by its name.
+        with tempfile.TemporaryDirectory() as folder:
+            debug = Path(folder) / self.debug_package.path.with_suffix(".deb").name
+            shutil.copy(self.debug_package.path, debug)
+            result = subprocess.run(["lintian", "--info", "--pedantic", str(self.package.path), str(debug)],
+                                    capture_output=True, text=True, timeout=LINTIAN_SECONDS)
         print(f"lintian:\n{result.stdout}{result.stderr}", file=sys.stderr)
         self.assertEqual(result.returncode, 0)
-        self.assertNotIn("\nE: ", "\n" + result.stdout)
+        self.assertEqual(result.stdout, "")
 
 
 def main() -> int:

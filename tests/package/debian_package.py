@@ -29,6 +29,10 @@ class DebianPackage:
         return subprocess.run(["dpkg-deb", "--field", str(self.path), name], capture_output=True, text=True,
                               check=True).stdout.strip()
 
+    def control_file(self, name: str) -> str:
+        return subprocess.run(["dpkg-deb", "--info", str(self.path), name], capture_output=True, text=True,
+                              check=True).stdout
+
     def contents(self) -> tuple[list[Path], list[Path]]:
         """The files and the folders the package unpacks, as absolute paths."""
         tar = subprocess.run(["dpkg-deb", "--fsys-tarfile", str(self.path)], capture_output=True,

@@ -10,6 +10,7 @@ import configparser
 import gzip
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -33,6 +34,15 @@ LAUNCH_SECONDS = 20
 TOOL_SECONDS = 120
 # The command is tried without a display.
 HEADLESS = {"QT_QPA_PLATFORM": "offscreen"}
+
+
+def unknown_to_appstream() -> set[str]:
+    """The elements AppStream 1.0 brought that an older validator calls
+    unknown, as Debian 12's does."""
+    version = subprocess.run(["appstreamcli", "--version"], capture_output=True, text=True,
+                             timeout=TOOL_SECONDS).stdout
+    major = int(re.search(r"(\d+)\.\d+", version).group(1))
+    return {"developer"} if major < 1 else set()
 
 
 def png_size_and_colour(path: Path) -> tuple[int, int, int]:
@@ -109,22 +119,66 @@ class InstalledTree(unittest.TestCase):
     def test_the_metadata_validates_and_carries_the_version(self):
         root = self.install("/usr")
         path = root / f"share/metainfo/{self.app_id}.metainfo.xml"
-        self.validate("appstreamcli", "validate", "--no-net", str(path))
         pedantic = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", str(path)],
                                   capture_output=True, text=True, timeout=TOOL_SECONDS)
         print(f"appstreamcli --pedantic:\n{pedantic.stdout}{pedantic.stderr}", file=sys.stderr)
+        self.assertEqual(pedantic.returncode, 0)
+        issues = re.findall(r"^[EWIP]: [^:]*:\d*: (.*)$", pedantic.stdout, re.MULTILINE)
+        self.assertLessEqual(set(issues), {f"unknown-tag {tag}" for tag in unknown_to_appstream()}, issues)
 
         component = ElementTree.parse(path).getroot()
         self.assertEqual(component.findtext("id"), self.app_id)
         self.assertEqual(component.findtext("launchable"), f"{self.app_id}.desktop")
         self.assertEqual(component.findtext("provides/binary"), "bramur")
         self.assertEqual([release.get("version") for release in component.iter("release")], [self.version])
+        developer = component.find("developer")
+        self.assertTrue(developer.get("id"))
+        self.assertEqual(developer.findtext("name"), component.findtext("developer_name"))
+        self.assert_shown_in_full(component)
         lang = "{http://www.w3.org/XML/1998/namespace}lang"
         for tag in ("summary", "description/p"):
             with self.subTest(tag=tag):
                 self.assertEqual({element.get(lang) for element in component.findall(tag)}, {None, "ru"})
         copyright_text = (root / "share/doc/bramur/copyright").read_text()
         self.assertIn(f"License: {component.findtext('project_license')}\n", copyright_text)
+
+    def test_a_software_centre_catalogue_takes_the_metadata_and_icon(self):
+        root = self.install("/usr")
+        result = self.staging / "catalogue"
+        compose = subprocess.run(["appstreamcli", "compose", "--no-net", "--no-color", "--print-report=full",
+                                  f"--result-root={result}", "--origin=bramur", "--prefix=/usr", str(root.parent)],
+                                 capture_output=True, text=True, timeout=TOOL_SECONDS)
+        print(f"appstreamcli compose:\n{compose.stdout}{compose.stderr}", file=sys.stderr)
+        self.assertEqual(compose.returncode, 0)
+        # It colours its report whatever it is told.
+        report = re.sub(r"\x1b\[[0-9;]*m", "", compose.stdout)
+        hints = re.findall(r"^ +[EWIP]: asv-(\S+)\n +`[^`]*` - (.*)$", report, re.MULTILINE)
+        self.assertEqual(len(hints), len(re.findall(r"^ +[EWIP]: ", report, re.MULTILINE)), "every hint read")
+        self.assertLessEqual({f"{tag} {what}" for tag, what in hints},
+                             {f"unknown-tag {tag}" for tag in unknown_to_appstream()})
+
+        catalogue = result / "usr/share/swcatalog"
+        components = ElementTree.fromstring(gzip.decompress((catalogue / "xml/bramur.xml.gz").read_bytes()))
+        [component] = components.findall("component")
+        self.assertEqual(component.findtext("id"), self.app_id)
+        cached = component.findall("icon[@type='cached']")
+        self.assertIn("64", [icon.get("width") for icon in cached])
+        for icon in cached:
+            with self.subTest(icon=icon.get("width")):
+                size = int(icon.get("width"))
+                path = catalogue / f"icons/bramur/{size}x{size}" / icon.text
+                self.assertEqual(png_size_and_colour(path), (size, size, PNG_RGBA))
+        self.assert_shown_in_full(component)
+
+    def assert_shown_in_full(self, component: ElementTree.Element) -> None:
+        """What a software centre shows beyond the name: where to report and
+        read, colours to frame the icon, and what the game needs."""
+        self.assertEqual(sorted(url.get("type") for url in component.findall("url")),
+                         ["bugtracker", "help", "homepage", "vcs-browser"])
+        self.assertEqual(sorted(colour.get("scheme_preference") for colour in component.findall("branding/color")),
+                         ["dark", "light"])
+        self.assertEqual(component.findtext("recommends/control"), "pointing")
+        self.assertEqual(component.findtext("requires/display_length"), "600")
 
     def test_icons_are_drawn_at_each_size(self):
         root = self.install("/usr")
@@ -180,6 +234,7 @@ class InstalledTree(unittest.TestCase):
             "share/man/man6/bramur.6.gz",
             "share/doc/bramur/copyright",
             "share/doc/bramur/changelog.gz",
+            "share/lintian/overrides/bramur",
         ]
 
     @staticmethod

@@ -13,7 +13,6 @@ import argparse
 import ctypes
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import unittest
@@ -22,10 +21,7 @@ from pathlib import Path
 import layout
 from deb_checks import package_path
 from debian_package import DebianPackage
-from desktop import Desktop
-from game_screen import GameScreen
-from rect import Rect
-from screenshot import Screenshot
+from installed_game import TOOL_SECONDS, PlaysTheInstalledGame, RunningGame
 from story import Story, end_stories_on_sigterm, run_stories
 from waiting import wait_for
 from window_manager import WindowManager
@@ -38,55 +34,9 @@ PROGRAM = PREFIX / "lib/games/bramur/bramur"
 DATA = PREFIX / "share/games/bramur"
 # Generous: the machine may be building something else meanwhile.
 APPEAR_SECONDS = 30
-FIRST_PAINT_SECONDS = 20
-FACE_SECONDS = 30
-QUIT_SECONDS = 10
-TOOL_SECONDS = 30
 
 
-def _exit_code(pid: int) -> int | None:
-    done, status = os.waitpid(pid, os.WNOHANG)
-    return os.waitstatus_to_exitcode(status) if done else None
-
-
-class RunningGame:
-    """The game's window and process, however it was started. A game that a
-    launcher started and left is a child of this story's process, which is
-    a subreaper, so its exit code can be read all the same."""
-
-    def __init__(self, desktop: Desktop, window: str, pid: int, process: subprocess.Popen | None = None):
-        self.desktop = desktop
-        self.main_window = window
-        self.pid = pid
-        self.process = process
-        self.code: int | None = None
-
-    def geometry(self) -> Rect:
-        # Within a window manager's frame xdotool gives the place in the
-        # frame; xwininfo gives the place on the screen.
-        info = subprocess.run(["xwininfo", "-id", self.main_window], env=self.desktop.environment, check=True,
-                              capture_output=True, text=True, timeout=TOOL_SECONDS).stdout
-        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return Rect(*(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y",
-                                                     "Width", "Height")))
-
-    def other_windows(self) -> list[str]:
-        return [window for window in self.desktop.visible_windows(self.pid) if window != self.main_window]
-
-    def exit_code(self) -> int | None:
-        if self.process:
-            return self.process.poll()
-        if self.code is None:
-            self.code = _exit_code(self.pid)
-        return self.code
-
-    def stop(self) -> None:
-        if self.exit_code() is None:
-            os.kill(self.pid, signal.SIGKILL)
-            wait_for(self.exit_code, QUIT_SECONDS, "the killed game to end", lambda code: code is not None)
-
-
-class PackageStory(Story):
+class PackageStory(PlaysTheInstalledGame, Story):
     directory_prefix = "bramur-package-"
     build: Path
     version: str
@@ -186,34 +136,6 @@ class PackageStory(Story):
                               text=True, timeout=TOOL_SECONDS).stdout
         names = line.split("=", 1)[-1].split(",")
         return names[-1].strip().strip('"') if len(names) == 2 else None
-
-    def play_until_a_face_shows(self, game: RunningGame) -> None:
-        """Starts a round with the keyboard and waits for a face: with the
-        real faces installed, a slot whose pixels leave the empty scene."""
-        screen = GameScreen(self.desktop, game)
-        caption_area, caption = layout.CAPTIONS[0]
-        wait_for(lambda: screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
-                 lambda seen: seen == caption)
-        empty_scene = self.slot_prints(screen, screen.shot())
-
-        self.desktop.focus(game.main_window)
-        self.desktop.press("Tab", "space")
-        changed = wait_for(lambda: self.changed_slots(screen, empty_scene), FACE_SECONDS,
-                           "a face in one of the slots")
-        print(f"a face in {', '.join(changed)}", file=sys.stderr)
-        self.assertEqual(game.other_windows(), [], "no error box")
-
-    @staticmethod
-    def slot_prints(screen: GameScreen, shot: Screenshot) -> dict[str, str]:
-        return {slot: screen.fingerprint(area, shot) for slot, (area, _) in layout.SLOTS.items()}
-
-    def changed_slots(self, screen: GameScreen, empty_scene: dict[str, str]) -> list[str]:
-        now = self.slot_prints(screen, screen.shot())
-        return [slot for slot, print_ in now.items() if print_ != empty_scene[slot]]
-
-    @staticmethod
-    def wait_for_exit(game: RunningGame) -> int:
-        return wait_for(game.exit_code, QUIT_SECONDS, "the game to end", lambda code: code is not None)
 
     def _purge_if_installed(self):
         if self.package.is_installed():

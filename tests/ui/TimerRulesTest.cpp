@@ -305,5 +305,33 @@ TEST(TTimerWakingAhead, NoTickComesBeforeItsMoment)
         EXPECT_GE(ticks[k] - enabled, interval * (k + 1)) << "tick " << k + 1;
 }
 
+// The real timer keeps its beat however long its handler runs: each tick
+// is due a whole number of periods after the one before it was due, on the
+// kernel's clock to the nanosecond, never a period after the handler ended
+// or after the tick came. A late tick or a busy machine cannot break that;
+// only a beat taken from the moment a tick ran can.
+TEST(TTimerBeat, HoldsHoweverLongTheHandlerRuns)
+{
+    constexpr std::uint32_t interval = 30;
+    constexpr std::size_t count = 6;
+    TTimer timer(interval);
+    std::vector<std::chrono::nanoseconds> dues;
+    QObject::connect(&timer, &TTimer::timeout, [&] {
+        dues.push_back(timer.nextTickDue());
+        QTest::qSleep(int(interval) / 2);
+    });
+    timer.setEnabled(true);
+    dues.push_back(timer.nextTickDue());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dues.size() > count; }, 10'000));
+
+    const std::chrono::nanoseconds period = std::chrono::milliseconds(interval);
+    for (std::size_t k = 1; k < dues.size(); ++k) {
+        const std::chrono::nanoseconds step = dues[k] - dues[k - 1];
+        EXPECT_GT(step, std::chrono::nanoseconds::zero()) << "tick " << k;
+        EXPECT_EQ(step % period, std::chrono::nanoseconds::zero())
+            << "tick " << k << " came " << step.count() << " ns on";
+    }
+}
+
 } // namespace
 } // namespace bramur

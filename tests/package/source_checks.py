@@ -1,0 +1,118 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The source as it leaves the repository: the tarball that
+`cmake --build BUILD --target source_tarball` writes holds exactly the files
+git tracks, under one folder, the same bytes however it is made; and
+`reuse lint` finds the licence of every file.
+
+    source_checks.py BUILD_DIR SOURCE_DIR VERSION TARBALL RELEASE_EPOCH
+
+Both read git's list of files, so outside a git checkout (in the unpacked
+tarball, say) they are skipped (exit code 77); scripts/release lints the
+unpacked tarball itself.
+"""
+
+import argparse
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tarfile
+import unittest
+from pathlib import Path
+
+SKIPPED = 77
+TOOL_SECONDS = 300
+# Each making of the tarball in a world of its own.
+MAKERS = (
+    {"TZ": "UTC", "LC_ALL": "C.UTF-8", "umask": 0o022},
+    {"TZ": "Asia/Vladivostok", "LC_ALL": "POSIX", "umask": 0o077},
+)
+
+
+def tracked_files(source: Path) -> list[str]:
+    listing = subprocess.run(["git", "-C", str(source), "ls-files", "-z"], capture_output=True, check=True,
+                             timeout=TOOL_SECONDS).stdout
+    return [name.decode() for name in listing.split(b"\0") if name]
+
+
+class SourceChecks(unittest.TestCase):
+    build: Path
+    source: Path
+    version: str
+    tarball: Path
+    release_epoch: int
+
+    @classmethod
+    def setUpClass(cls):
+        cls.made = cls.make_tarball(MAKERS[0])
+
+    @classmethod
+    def make_tarball(cls, maker: dict) -> bytes:
+        environment = dict(os.environ, TZ=maker["TZ"], LC_ALL=maker["LC_ALL"])
+        # SOURCE_DATE_EPOCH would take the release date's place.
+        environment.pop("SOURCE_DATE_EPOCH", None)
+        cls.tarball.unlink(missing_ok=True)
+        old_umask = os.umask(maker["umask"])
+        try:
+            subprocess.run(["cmake", "--build", str(cls.build), "--target", "source_tarball"], env=environment,
+                           check=True, stdout=subprocess.DEVNULL, timeout=TOOL_SECONDS)
+        finally:
+            os.umask(old_umask)
+        return cls.tarball.read_bytes()
+
+    def test_the_tarball_holds_the_tracked_files_under_one_folder(self):
+        top = f"bramur-{self.version}"
+        with tarfile.open(fileobj=io.BytesIO(self.made)) as archive:
+            members = archive.getmembers()
+        self.assertEqual([member.name for member in members], [f"{top}/{name}" for name in tracked_files(self.source)])
+        for member in members:
+            with self.subTest(member=member.name):
+                self.assertEqual((member.uid, member.gid, member.uname, member.gname), (0, 0, "", ""))
+                self.assertEqual(member.mtime, self.release_epoch)
+                self.assertTrue(member.isfile() or member.issym(), "a file or a link, no folder")
+                if member.isfile():
+                    source_file = self.source / member.name.removeprefix(f"{top}/")
+                    executable = os.access(source_file, os.X_OK)
+                    self.assertEqual(member.mode, 0o755 if executable else 0o644)
+                    self.assertEqual(member.size, source_file.stat().st_size)
+
+    def test_the_tarball_is_the_same_however_it_is_made(self):
+        for maker in MAKERS[1:]:
+            with self.subTest(maker=maker):
+                self.assertEqual(self.make_tarball(maker), self.made)
+
+    def test_reuse_finds_the_licence_of_every_file(self):
+        # reuse reads the files git tracks; the build folder is ignored.
+        result = subprocess.run(["reuse", "--root", str(self.source), "lint"], capture_output=True, text=True,
+                                timeout=TOOL_SECONDS)
+        if result.returncode != 0:
+            print(result.stdout, result.stderr, file=sys.stderr)
+        self.assertEqual(result.returncode, 0)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", type=Path)
+    parser.add_argument("source", type=Path)
+    parser.add_argument("version")
+    parser.add_argument("tarball", type=Path)
+    parser.add_argument("release_epoch", type=int)
+    arguments = parser.parse_args()
+    if not (arguments.source / ".git").exists() or not shutil.which("git"):
+        print("not a git checkout: nothing tells which files the source holds", file=sys.stderr)
+        return SKIPPED
+    SourceChecks.build = arguments.build.resolve()
+    SourceChecks.source = arguments.source.resolve()
+    SourceChecks.version = arguments.version
+    SourceChecks.tarball = arguments.tarball
+    SourceChecks.release_epoch = arguments.release_epoch
+    suite = unittest.TestLoader().loadTestsFromTestCase(SourceChecks)
+    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
