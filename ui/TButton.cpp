@@ -8,18 +8,13 @@
 
 namespace bramur {
 
-TButton::TButton(QWidget* parent)
+TButton::TButton(QWidget* parent, const QColor& ownCaptionColour)
     : QPushButton(parent)
+    , ownCaptionColour(ownCaptionColour)
 {
     // Qt would give the focus to a button pressed with any mouse button.
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
-}
-
-void TButton::setOwnCaptionColour(const QColor& colour)
-{
-    ownCaptionColour = colour;
-    update();
 }
 
 // Chosen at every paint, so that a change of the desktop's colours while

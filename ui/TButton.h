@@ -12,12 +12,10 @@ class TButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit TButton(QWidget* parent = nullptr);
-
-    // A caption colour of the button's own, drawn only where it reads on
-    // the face the desktop's colours give the button; elsewhere the caption
-    // takes the desktop's colour, as any other button's does.
-    void setOwnCaptionColour(const QColor& colour);
+    // A button may have a caption colour of its own, drawn only where it
+    // reads on the face the desktop's colours give the button; elsewhere
+    // the caption takes the desktop's colour, as any other button's does.
+    explicit TButton(QWidget* parent = nullptr, const QColor& ownCaptionColour = {});
 
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;

@@ -67,9 +67,10 @@ void TForm1::buildControls()
             break;
         }
         case ControlKind::Button: {
-            auto* button = new TButton(client);
+            // Its own colour, unlike a label's, gives way where it would not read.
+            auto* button = new TButton(client, ownTextColour(row));
             button->setGeometry(row.geometry);
-            applyTextSettings(button, row);
+            button->setFont(fontOf(row));
             button->setText(QString::fromUtf8(row.caption));
             control = button;
             break;

@@ -2,6 +2,7 @@
 
 #include "ControlTable.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -78,7 +79,11 @@ constexpr auto makeWidgetTable()
 // The control table with the toolkit's rectangles, fonts and alignments.
 inline constexpr auto widgetTable = detail::makeWidgetTable();
 
-// Gives a label or a button the font and text colour of its row.
+QFont fontOf(const WidgetSpec& row);
+// The text colour the row keeps whatever the desktop's colours; invalid
+// where the row takes the desktop's.
+QColor ownTextColour(const WidgetSpec& row);
+// Gives a label or a plain button the font and text colour of its row.
 void applyTextSettings(QWidget* widget, const WidgetSpec& row);
 
 } // namespace bramur

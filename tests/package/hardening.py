@@ -21,7 +21,6 @@ the build shows the defence is in place all the same:
   for it.
 """
 
-import argparse
 import re
 import shutil
 import subprocess
@@ -29,6 +28,8 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+
+from check_command import parse_onto, run_checks
 
 from deb_checks import debug_package_path, package_path
 from rpm_checks import rpm_path
@@ -147,14 +148,8 @@ class Hardening(unittest.TestCase):
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", type=Path)
-    parser.add_argument("version")
-    arguments = parser.parse_args()
-    Hardening.build = arguments.build.resolve()
-    Hardening.version = arguments.version
-    suite = unittest.TestLoader().loadTestsFromTestCase(Hardening)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    parse_onto(Hardening, __doc__, ("build", Path), ("version", str))
+    return run_checks(Hardening)
 
 
 if __name__ == "__main__":

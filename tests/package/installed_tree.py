@@ -5,7 +5,6 @@ and the freedesktop.org validators accept what they read.
     installed_tree.py BUILD_DIR SOURCE_DIR VERSION APP_ID
 """
 
-import argparse
 import configparser
 import gzip
 import json
@@ -19,6 +18,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+from check_command import parse_onto, run_checks
 
 from waiting import wait_for
 
@@ -249,18 +250,8 @@ class InstalledTree(unittest.TestCase):
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", type=Path)
-    parser.add_argument("source", type=Path)
-    parser.add_argument("version")
-    parser.add_argument("app_id")
-    arguments = parser.parse_args()
-    InstalledTree.build = arguments.build.resolve()
-    InstalledTree.source = arguments.source.resolve()
-    InstalledTree.version = arguments.version
-    InstalledTree.app_id = arguments.app_id
-    suite = unittest.TestLoader().loadTestsFromTestCase(InstalledTree)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    parse_onto(InstalledTree, __doc__, ("build", Path), ("source", Path), ("version", str), ("app_id", str))
+    return run_checks(InstalledTree)
 
 
 if __name__ == "__main__":

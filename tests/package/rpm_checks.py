@@ -14,12 +14,13 @@ rpmbuild finds, the window's fonts and Qt's Wayland plugin by Fedora's
 names; rpmlint, with packaging/rpmlint.toml, finds no error in it.
 """
 
-import argparse
 import platform
 import subprocess
 import sys
 import unittest
 from pathlib import Path
+
+from check_command import parse_onto, run_checks
 
 TOOL_SECONDS = 120
 # Fedora's packages of the fonts the window names (Liberation Sans, Roboto)
@@ -81,16 +82,8 @@ class RpmChecks(unittest.TestCase):
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", type=Path)
-    parser.add_argument("source", type=Path)
-    parser.add_argument("version")
-    arguments = parser.parse_args()
-    RpmChecks.build = arguments.build.resolve()
-    RpmChecks.source = arguments.source.resolve()
-    RpmChecks.version = arguments.version
-    suite = unittest.TestLoader().loadTestsFromTestCase(RpmChecks)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    parse_onto(RpmChecks, __doc__, ("build", Path), ("source", Path), ("version", str))
+    return run_checks(RpmChecks)
 
 
 if __name__ == "__main__":

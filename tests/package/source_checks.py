@@ -14,7 +14,6 @@ tarball, say) they are skipped (exit code 77); scripts/release lints the
 unpacked tarball itself.
 """
 
-import argparse
 import io
 import os
 import shutil
@@ -23,6 +22,8 @@ import sys
 import tarfile
 import unittest
 from pathlib import Path
+
+from check_command import parse_onto, run_checks
 
 SKIPPED = 77
 TOOL_SECONDS = 300
@@ -95,23 +96,12 @@ class SourceChecks(unittest.TestCase):
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", type=Path)
-    parser.add_argument("source", type=Path)
-    parser.add_argument("version")
-    parser.add_argument("tarball", type=Path)
-    parser.add_argument("release_epoch", type=int)
-    arguments = parser.parse_args()
-    if not (arguments.source / ".git").exists() or not shutil.which("git"):
+    parse_onto(SourceChecks, __doc__, ("build", Path), ("source", Path), ("version", str), ("tarball", Path),
+               ("release_epoch", int))
+    if not (SourceChecks.source / ".git").exists() or not shutil.which("git"):
         print("not a git checkout: nothing tells which files the source holds", file=sys.stderr)
         return SKIPPED
-    SourceChecks.build = arguments.build.resolve()
-    SourceChecks.source = arguments.source.resolve()
-    SourceChecks.version = arguments.version
-    SourceChecks.tarball = arguments.tarball
-    SourceChecks.release_epoch = arguments.release_epoch
-    suite = unittest.TestLoader().loadTestsFromTestCase(SourceChecks)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    return run_checks(SourceChecks)
 
 
 if __name__ == "__main__":
