@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "BuiltInPictures.h"
 #include "ErrorReport.h"
 #include "GameState.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Paints every picture the game shows, and the desktop icons, and writes
 // them into a folder:
 //

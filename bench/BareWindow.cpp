@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor for the game's window: the same scene, buttons and
 // labels in the same fonts and places, made the plainest way Qt offers, and
 // no game behind them. The measuring script compares the game against it.

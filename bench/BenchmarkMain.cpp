@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the benchmarks inside a QApplication, headless unless a platform was
 // chosen from outside.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor for the spawn clock's punctuality: Qt's own timer doing the
 // spawn tick's work and nothing else. Each tick opens, reads and closes a
 // face file, then shortens the interval by 10 ms down to 500 ms, which

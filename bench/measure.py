@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Measures the game against the bare window, side by side, under a private
 X server, and checks the results against the performance budgets.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the game's facts (the control table, the faces and the texts) as
 // JSON, for the scripts that drive and measure the program from outside.
 //

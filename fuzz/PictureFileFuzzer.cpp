@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes through the whole load of a picture file, as the
 // game does it: a file in the working folder, opened by its relative name.
 // An Error is the loader refusing the file; anything else is a finding.

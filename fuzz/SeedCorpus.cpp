@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the fuzzer's starting corpus: a sound icon of every kind our icon
 // writer makes, so that mutation starts out on every path through the
 // reader. Also writes the pictures ImageMagick turns into icons of its own.

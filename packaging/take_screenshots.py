@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Takes the screenshots the AppStream metadata shows, of the real game with
 its real faces, on a private X server:
 

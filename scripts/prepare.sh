@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by ./play and ./check: install what is missing, then configure and
 # build. Sourced, not run.
 

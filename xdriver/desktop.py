@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a player does with the X display: looks at it, points, clicks,
 types. Every input goes through the XTEST extension, like real hardware."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """A rectangle on the screen or in the window, in pixels."""
 
 from typing import NamedTuple

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Waiting on the screen: outcomes are polled for, never slept for."""
 
 import time

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reading pixels back from the X server, as any other client would, and
 fast enough to poll: a screenshot through xwd takes a process."""
 

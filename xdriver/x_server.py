@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """A private X server for one story or one measuring run: Xvfb on a display
 nobody else holds."""
 

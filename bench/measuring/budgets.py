@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The performance budgets: each a figure of the run held to a limit."""
 
 from dataclasses import dataclass

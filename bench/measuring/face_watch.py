@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Face files opened and closed in one folder, as inotify sees them. The
 program that opens them runs on undisturbed: nothing stops it at a system
 call, as a tracer would."""

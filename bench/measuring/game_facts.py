@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The game's places, faces and texts, as the build writes them to the file
 named in BRAMUR_FACTS (by default the one in the build folder)."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """How a program's window looks once settled, to tell when it is painted,
 shown or gone."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The X server, strace and this script watch from a higher priority than
 the programs and the busy load, so that a tick is late by the program's
 doing, not the observer's. Lowering a priority needs root; without it

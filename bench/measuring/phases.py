@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """How long each phase of a measuring run lasts."""
 
 from dataclasses import dataclass

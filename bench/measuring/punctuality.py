@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """How late the spawn clock ticks, seen from outside: inotify on the faces'
 folder shows each tick's face file opened and closed. A tick's lateness is
 the gap from the close of one tick's face to the open of the next one's,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The game's beat: its clock ticks as the seconds label shows them, its
 spawn ticks as strace sees each one open a face file."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Client coordinates of what is watched on the screen."""
 
 from measuring.game_facts import FACTS, PLACES

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The buses a desktop session gives a screen reader: a session bus of the
 story's own, and behind it the accessibility bus, where the game and the
 screen reader meet."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """A screen reader's story, told to the real program under Xvfb with the
 session's buses and the accessibility bus of its own:
 

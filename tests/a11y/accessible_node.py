@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """One object of the game's accessibility tree, as a screen reader read it."""
 
 from dataclasses import dataclass, field

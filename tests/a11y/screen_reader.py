@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """A screen reader in this very process: it reads the game over AT-SPI
 with pyatspi, presses its buttons and hears what it announces."""
 

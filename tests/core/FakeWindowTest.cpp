@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The timer rules that the real timer shares are checked against both in
 // tests/ui/TimerRulesTest.cpp. A late tick needs a handler that holds the
 // loop up for seconds: only the simulated clock can make one on demand.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Hours of play on the simulated clock: random ticks, hits, clicks beside
 // the targets, starts, pauses and stops, with the rules' invariants checked
 // after every single event. The generator has a fixed seed, so a failure

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes a picture as the end-to-end tests compare the screen with it:
 // decoded the way the game decodes its scene, brought to a size, and saved
 // as a binary PPM.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes one stand-in face for the end-to-end tests: a solid colour on a
 // transparent border, so a screenshot tells the face by its colour and
 // shows the scene around it. More images may follow the first, each an

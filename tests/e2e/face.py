@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The stand-in faces: one solid colour each, framed by a transparent border
 so that the scene shows around a face on show."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The game's window as the screen shows it: captions, faces, buttons."""
 
 import hashlib

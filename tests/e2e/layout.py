@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Where the window puts things, in client coordinates, and which faces
 each picture slot may show: the game's own facts, which the build writes to
 the file named in BRAMUR_FACTS."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """How well a caption reads on the face it is drawn on, as WCAG 2 measures
 the contrast of two colours."""
 

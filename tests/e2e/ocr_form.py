@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Text as tesseract may read it: the letters and marks it is known to take
 for one another are made one, so that a reading can be matched against what
 the game wrote without hanging on a confusion."""

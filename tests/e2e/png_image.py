@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads the PNG files a Wayland compositor's screenshooter writes: eight
 bits a channel, RGB or RGBA, not interlaced."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Pixels as rows of RGB bytes, whatever they were read from: an X screen
 dump or a compositor's PNG. Rows of bytes compare and search quickly."""
 

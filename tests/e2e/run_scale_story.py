@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Tells one of the stories of the game on a finer screen, or all of them:
 
     run_scale_story.py PROGRAM FACE_WRITER PICTURE_WRITER [STORY]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Tells one of the player's stories, or all of them:
 
     run_story.py PROGRAM FACE_WRITER [STORY]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The game on a finer screen, each story on its own X server: Qt scales
 the window by QT_SCALE_FACTOR, and the scene and the faces come out sharp,
 each where the window puts it."""

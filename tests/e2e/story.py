@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """What every story of the real program shares: a scratch folder of its
 own, the last screen and the logs kept when it fails, and an end by signal
 that still runs its cleanups."""

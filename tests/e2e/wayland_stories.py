@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The player's stories with the game as a native Wayland client of weston.
 
     wayland_stories.py PROGRAM FACE_WRITER [STORY]

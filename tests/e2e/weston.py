@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """Weston, the reference Wayland compositor, for one story: nested in the
 story's X server, whose input reaches it through the X11 back end's window
 as a seat of its own, or headless, with screenshots on request."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The X screen when weston's X11 back end shows its output on it."""
 
 from desktop import LEFT_BUTTON, Desktop

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The icon a window gives the window manager and the task bar
 (_NET_WM_ICON), and the pixels of an icon file, to hold them side by side.
 Pixels are ARGB numbers; every transparent pixel is 0."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """A light window manager (openbox, with its stock settings) in a story's X
 server, for what only a managed window meets: a frame, a close request."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The window as it was first painted, whole, to tell what a later shot of
 a smaller or scrolled window shows of it."""
 

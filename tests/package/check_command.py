@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The command line the package checks share: each argument set on the
 checks' class under its own name, then the checks run."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Debian package as `cmake --build BUILD --target package` makes it.
 
     deb_checks.py build BUILD VERSION    makes the packages (a fixture)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The built Debian package: its fields, its files, and apt to put it on
 the system and take it off again."""
 

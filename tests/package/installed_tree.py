@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The installed tree: `cmake --install` into a staging folder (DESTDIR)
 lays out the game, its command and what a desktop reads, under any prefix,
 and the freedesktop.org validators accept what they read.

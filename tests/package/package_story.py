@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 """The package as a desktop user meets it: installed with apt, started from
 its menu entry, played, closed by the window manager, started again from
 its command in an empty folder, and removed without a trace.

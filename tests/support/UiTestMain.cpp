@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the widget tests inside a QApplication, headless unless a platform
 // was chosen from outside.
 #include "GameTexts.h"

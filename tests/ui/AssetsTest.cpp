@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The committed pictures, read the way the game reads them.
 #include "BuiltInPictures.h"
 #include "FaceTable.h"

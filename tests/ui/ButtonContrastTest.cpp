@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The buttons' captions as a player reads them under the desktop's colour
 // scheme: each measured from the pixels drawn, caption against face.
 #include "ContrastRatio.h"

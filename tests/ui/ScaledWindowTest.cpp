@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window on a finer screen. Run once for each scale factor a desktop
 // offers (QT_SCALE_FACTOR, see tests/CMakeLists.txt): what is expected at
 // each stands in the table below.

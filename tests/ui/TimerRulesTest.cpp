@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The timer rules, once, against the real timer and the simulated one that
 // every game test trusts, so the two cannot drift apart.
 #include "FakeWindow.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window, its faces and its words as the player meets them, written
 // out here in full: the one check of the tables every other test, the
 // painter, the benchmarks and the scripts take them from.
