@@ -10,10 +10,10 @@
 #include <QFont>
 #include <QRect>
 
-class QWidget;
-
 #include <array>
 #include <cstdint>
+
+class QWidget;
 
 namespace bramur {
 

@@ -2,12 +2,15 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The command line the package checks share: each argument set on the
-checks' class under its own name, then the checks run."""
+"""The command line the package checks and stories share: each argument
+set on the test case's class under its own name, then the tests run."""
 
 import argparse
 import unittest
 from pathlib import Path
+
+# What a check tells ctest when it cannot run here (SKIP_RETURN_CODE).
+SKIPPED = 77
 
 
 def parse_onto(checks: type, usage: str, *arguments: tuple[str, type]) -> None:

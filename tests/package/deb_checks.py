@@ -23,6 +23,7 @@ import time
 import unittest
 from pathlib import Path
 
+from check_command import run_checks
 from debian_package import DebianPackage, architecture
 from rpm_checks import rpm_path
 
@@ -130,8 +131,7 @@ def main() -> int:
         return make(build, arguments.version)
     PackageChecks.build = build
     PackageChecks.version = arguments.version
-    suite = unittest.TestLoader().loadTestsFromTestCase(PackageChecks)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    return run_checks(PackageChecks)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ import os
 import signal
 import subprocess
 import sys
+from pathlib import Path
 
 import layout
 from desktop import Desktop
@@ -69,7 +70,22 @@ class RunningGame:
 
 
 class PlaysTheInstalledGame:
-    """Steps of a story with `self.desktop`, for a unittest.TestCase."""
+    """Steps of a story with `self.desktop` and `self.directory`, for a
+    unittest.TestCase."""
+
+    def session_environment(self) -> dict[str, str]:
+        """A desktop session without a session bus; Qt picks X11 from DISPLAY."""
+        runtime = self.directory / "runtime"
+        runtime.mkdir(mode=0o700)
+        return dict(self.desktop.environment, XDG_RUNTIME_DIR=str(runtime), DBUS_SESSION_BUS_ADDRESS="disabled:",
+                    QT_QPA_PLATFORM="xcb")
+
+    def assert_runs_installed(self, game: RunningGame, program: Path, data: Path) -> None:
+        """The command has handed over to the installed program, which runs
+        in the face files' folder and shows the game's window."""
+        self.assertEqual(Path(os.readlink(f"/proc/{game.pid}/exe")), program)
+        self.assertEqual(Path(os.readlink(f"/proc/{game.pid}/cwd")), data)
+        self.assertEqual(self.desktop.window_name(game.main_window), layout.TITLE)
 
     def play_until_a_face_shows(self, game: RunningGame) -> None:
         """Starts a round with the keyboard and waits for a face: with the

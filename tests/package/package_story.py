@@ -13,7 +13,6 @@ is skipped (exit code 77). A package an earlier run left installed is
 removed first, and the package is removed again however the story ends.
 """
 
-import argparse
 import ctypes
 import os
 import shutil
@@ -22,7 +21,7 @@ import sys
 import unittest
 from pathlib import Path
 
-import layout
+from check_command import SKIPPED, parse_onto
 from deb_checks import package_path
 from debian_package import DebianPackage
 from installed_game import TOOL_SECONDS, PlaysTheInstalledGame, RunningGame
@@ -30,7 +29,6 @@ from story import Story, end_stories_on_sigterm, run_stories
 from waiting import wait_for
 from window_manager import WindowManager
 
-SKIPPED = 77
 PR_SET_CHILD_SUBREAPER = 36
 PREFIX = Path("/usr")
 COMMAND = PREFIX / "games/bramur"
@@ -56,11 +54,7 @@ class PackageStory(PlaysTheInstalledGame, Story):
         self.window_manager = WindowManager(self.server.environment(), self.directory)
         self.addCleanup(self.window_manager.stop)
         self.window_manager.start()
-        runtime = self.directory / "runtime"
-        runtime.mkdir(mode=0o700)
-        # A desktop session without a session bus; Qt picks X11 from DISPLAY.
-        self.environment = dict(self.desktop.environment, XDG_RUNTIME_DIR=str(runtime),
-                                DBUS_SESSION_BUS_ADDRESS="disabled:", QT_QPA_PLATFORM="xcb")
+        self.environment = self.session_environment()
 
     def test_install_play_and_remove(self):
         files, folders = self.package.contents()
@@ -123,9 +117,7 @@ class PackageStory(PlaysTheInstalledGame, Story):
                                  capture_output=True, text=True, timeout=TOOL_SECONDS).stdout)
         game = RunningGame(self.desktop, window, pid, process)
         self.addCleanup(game.stop)
-        self.assertEqual(Path(os.readlink(f"/proc/{pid}/exe")), PROGRAM)
-        self.assertEqual(Path(os.readlink(f"/proc/{pid}/cwd")), DATA)
-        self.assertEqual(self.desktop.window_name(window), layout.TITLE)
+        self.assert_runs_installed(game, PROGRAM, DATA)
         return game
 
     def windows_of_class(self, window_class: str) -> list[str]:
@@ -147,20 +139,13 @@ class PackageStory(PlaysTheInstalledGame, Story):
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", type=Path)
-    parser.add_argument("version")
-    parser.add_argument("app_id")
-    arguments = parser.parse_args()
+    parse_onto(PackageStory, __doc__, ("build", Path), ("version", str), ("app_id", str))
     if os.geteuid() != 0:
         print("the package story installs a package: it runs as root", file=sys.stderr)
         return SKIPPED
     end_stories_on_sigterm()
     # A game that a launcher starts and leaves becomes our child.
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
-    PackageStory.build = arguments.build.resolve()
-    PackageStory.version = arguments.version
-    PackageStory.app_id = arguments.app_id
     return run_stories(unittest.TestLoader().loadTestsFromTestCase(PackageStory))
 
 

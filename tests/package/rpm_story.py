@@ -13,23 +13,21 @@ program and the face files from where it lies, under the root, so no
 chroot is needed. Nothing outside the story's own folder changes.
 """
 
-import argparse
-import os
 import subprocess
 import sys
 import unittest
 from pathlib import Path
 
-import layout
+from check_command import parse_onto
 from installed_game import TOOL_SECONDS, PlaysTheInstalledGame, RunningGame
 from rpm_checks import rpm_path
 from story import Story, end_stories_on_sigterm, run_stories
 from waiting import wait_for
 
 # Where Fedora's layout puts them, under the root.
-COMMAND = "usr/bin/bramur"
-PROGRAM = "usr/libexec/bramur/bramur"
-DATA = "usr/share/bramur"
+COMMAND = Path("usr/bin/bramur")
+PROGRAM = Path("usr/libexec/bramur/bramur")
+DATA = Path("usr/share/bramur")
 APPEAR_SECONDS = 30
 
 
@@ -42,10 +40,7 @@ class RpmStory(PlaysTheInstalledGame, Story):
         self.root = self.directory / "root"
         self.root.mkdir()
         self.start_x_server()
-        runtime = self.directory / "runtime"
-        runtime.mkdir(mode=0o700)
-        self.environment = dict(self.desktop.environment, XDG_RUNTIME_DIR=str(runtime),
-                                DBUS_SESSION_BUS_ADDRESS="disabled:", QT_QPA_PLATFORM="xcb")
+        self.environment = self.session_environment()
 
     def test_install_into_an_empty_root_and_play(self):
         package = rpm_path(self.build, self.version)
@@ -66,22 +61,14 @@ class RpmStory(PlaysTheInstalledGame, Story):
                           "the game's window")[0]
         game = RunningGame(self.desktop, window, process.pid, process)
         self.addCleanup(game.stop)
-        # The command hands over to the program in the face files' folder.
-        self.assertEqual(Path(os.readlink(f"/proc/{process.pid}/exe")), self.root / PROGRAM)
-        self.assertEqual(Path(os.readlink(f"/proc/{process.pid}/cwd")), self.root / DATA)
-        self.assertEqual(self.desktop.window_name(window), layout.TITLE)
+        self.assert_runs_installed(game, self.root / PROGRAM, self.root / DATA)
 
         self.play_until_a_face_shows(game)
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("build", type=Path)
-    parser.add_argument("version")
-    arguments = parser.parse_args()
+    parse_onto(RpmStory, __doc__, ("build", Path), ("version", str))
     end_stories_on_sigterm()
-    RpmStory.build = arguments.build.resolve()
-    RpmStory.version = arguments.version
     return run_stories(unittest.TestLoader().loadTestsFromTestCase(RpmStory))
 
 

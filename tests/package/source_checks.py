@@ -23,9 +23,8 @@ import tarfile
 import unittest
 from pathlib import Path
 
-from check_command import parse_onto, run_checks
+from check_command import SKIPPED, parse_onto, run_checks
 
-SKIPPED = 77
 TOOL_SECONDS = 300
 # Each making of the tarball in a world of its own.
 MAKERS = (

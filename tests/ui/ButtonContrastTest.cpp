@@ -110,9 +110,9 @@ struct Lettering {
 };
 
 // Inside the frame and the focus mark, the face is the colour most common
-// along the top and bottom edges, which the caption does not reach; the caption's core is
-// the colour that stands off the face furthest, where smoothing has not
-// blended the two.
+// along the top and bottom edges, which the caption does not reach; the
+// caption's core is the colour that stands off the face furthest, where
+// smoothing has not blended the two.
 Lettering letteringOf(TButton& button)
 {
     constexpr int frame = 4;
