@@ -113,7 +113,7 @@ class PackageChecks(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             debug = Path(folder) / self.debug_package.path.with_suffix(".deb").name
             shutil.copy(self.debug_package.path, debug)
-            result = subprocess.run(["lintian", "--info", "--pedantic", str(self.package.path), str(debug)],
+            result = subprocess.run(["lintian", "--display-info", "--pedantic", str(self.package.path), str(debug)],
                                     capture_output=True, text=True, timeout=LINTIAN_SECONDS)
         print(f"lintian:\n{result.stdout}{result.stderr}", file=sys.stderr)
         self.assertEqual(result.returncode, 0)
