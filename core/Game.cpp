@@ -75,8 +75,8 @@ void Game::Timer1Timer(Control)
     }
 
     const std::uint32_t interval = window.timerInterval(spawnTimer);
-    if (interval > fastestSpawnInterval)
-        window.setTimerInterval(spawnTimer, interval - spawnSpeedUp);
+    if (const std::uint32_t next = nextSpawnInterval(interval); next != interval)
+        window.setTimerInterval(spawnTimer, next);
 }
 
 void Game::Image2Click(Control sender)
