@@ -27,7 +27,10 @@ set(hardening_flags -fstack-protector-strong -fstack-clash-protection -Wformat -
 # Relocations read-only once the loader has resolved them all at start-up.
 set(hardening_link_flags -Wl,-z,relro -Wl,-z,now)
 
-# Control-flow protection: CET on x86, branch protection on Arm.
+# Control-flow protection: CET on x86, branch protection on Arm. The linker
+# marks the program for CET only when every object in it is marked, the C
+# library's start-up files too; on Debian 12 and 13 they are not, and the
+# program runs without it.
 foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
     string(MAKE_C_IDENTIFIER "bramur_has${flag}" supported)
     check_cxx_compiler_flag(${flag} ${supported})
