@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Брамур developers
+#
+# SPDX-License-Identifier: MIT
+
 # The defences Debian builds every package with (dpkg-buildflags with
 # DEB_BUILD_MAINT_OPTIONS=hardening=+all), as defaults for every build of
 # the game, whoever makes it: ./play, ./check, the packages, a distribution
