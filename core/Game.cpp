@@ -75,8 +75,8 @@ void Game::Timer1Timer(Control)
     }
 
     const std::uint32_t interval = window.timerInterval(spawnTimer);
-    if (const std::uint32_t next = nextSpawnInterval(interval); next != interval)
-        window.setTimerInterval(spawnTimer, next);
+    if (interval > fastestSpawnInterval)
+        window.setTimerInterval(spawnTimer, nextSpawnInterval(interval));
 }
 
 void Game::Image2Click(Control sender)
