@@ -133,11 +133,22 @@ def builtin_fortify_level(compiler: str) -> int:
     return int(match.group(1)) if match else 0
 
 
+def joined_macros(words: list[str]) -> list[str]:
+    """The command line with each "-D NAME" written "-DNAME", and "-U" so."""
+    joined: list[str] = []
+    for word in words:
+        if joined and joined[-1] in ("-D", "-U"):
+            joined[-1] += word
+        else:
+            joined.append(word)
+    return joined
+
+
 def fortify_level(words: list[str]) -> int:
     """The level of _FORTIFY_SOURCE a command line leaves in force, 0 when
     it does not optimise, as glibc then ignores it."""
     level, optimised = builtin_fortify_level(words[0]), False
-    for word in words[1:]:
+    for word in joined_macros(words[1:]):
         if define := DEFINE.match(word):
             level = int(define.group(1) or 1)
         elif UNDEFINE.match(word):
