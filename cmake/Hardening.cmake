@@ -3,11 +3,21 @@
 # SPDX-License-Identifier: MIT
 
 # The defences Debian builds every package with (dpkg-buildflags with
-# DEB_BUILD_MAINT_OPTIONS=hardening=+all), for every build of the game,
-# whoever makes it: ./play, ./check, the packages, a distribution building
-# from the source tarball. The game parses the face files in its folder,
-# which players replace with their own. Flags given in CMAKE_CXX_FLAGS come
-# after these on the command line, so a packager's own choice wins.
+# DEB_BUILD_MAINT_OPTIONS=hardening=+all), as defaults for every build of
+# the game, whoever makes it: ./play, ./check, the packages, a distribution
+# building from the source tarball. The game parses the face files in its
+# folder, which players replace with their own.
+#
+# They go in front of CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS, so what a
+# packager gives there comes later on the command line and wins: a
+# -fno-stack-clash-protection, a -fcf-protection=none, a -Wl,-z,lazy or a
+# -U_FORTIFY_SOURCE. BRAMUR_HARDENING=OFF adds none of them, PIE included,
+# and leaves every defence to the distribution's flags and compiler.
+option(BRAMUR_HARDENING "Build with Debian's hardening flags in front of the packager's own" ON)
+if(NOT BRAMUR_HARDENING)
+    return()
+endif()
+
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
@@ -17,16 +27,19 @@ include(CheckPIESupported)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
-add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
+set(hardening_flags -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
 # Relocations read-only once the loader has resolved them all at start-up.
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+set(hardening_link_flags -Wl,-z,relro -Wl,-z,now)
 
-# Control-flow protection: CET on x86, branch protection on Arm.
+# Control-flow protection: CET on x86, branch protection on Arm. The linker
+# marks the program for CET only when every object in it is marked, the C
+# library's start-up files too; on Debian 12 and 13 they are not, and the
+# program runs without it.
 foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
     string(MAKE_C_IDENTIFIER "bramur_has${flag}" supported)
     check_cxx_compiler_flag(${flag} ${supported})
     if(${supported})
-        add_compile_options(${flag})
+        list(APPEND hardening_flags ${flag})
         break()
     endif()
 endforeach()
@@ -45,6 +58,15 @@ check_cxx_source_compiles("
 #endif
 int main() { return 0; }" bramur_fortify_undefined)
 unset(CMAKE_REQUIRED_FLAGS)
+# The definitions come before every flag on the command line, so a
+# packager's -U_FORTIFY_SOURCE or other level wins over this one too.
 if(bramur_fortify_undefined AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address" AND NOT BRAMUR_FUZZ)
     add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
+
+# In this folder's scope and below, not in the cache: the cache keeps the
+# packager's flags as given.
+list(JOIN hardening_flags " " hardening_flags)
+list(JOIN hardening_link_flags " " hardening_link_flags)
+string(STRIP "${hardening_flags} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
+string(STRIP "${hardening_link_flags} ${CMAKE_EXE_LINKER_FLAGS}" CMAKE_EXE_LINKER_FLAGS)

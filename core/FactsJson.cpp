@@ -2,24 +2,28 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Writes the game's facts (the control table, the faces and the texts) as
-// JSON, for the scripts that drive and measure the program from outside.
+// Writes the game's facts (the control table, the faces, the spawn rule and
+// the texts) as JSON, for the scripts that drive and measure the program
+// from outside.
 //
 //     bramur_facts <out.json>
 
 #include "ControlTable.h"
 #include "FaceTable.h"
+#include "Game.h"
 #include "GameTexts.h"
 #include "SpawnTable.h"
 #include "SpokenNameTable.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,20 @@ std::string pictureNames(Control slot)
     return list(names, quoted);
 }
 
+// The spawn timer's interval after each tick, from the first until it no
+// longer changes, as the game's own rule leaves it; and the draws.
+std::string spawnRule()
+{
+    std::vector<std::uint32_t> intervals{Game::startSpawnInterval};
+    while (Game::nextSpawnInterval(intervals.back()) != intervals.back())
+        intervals.push_back(Game::nextSpawnInterval(intervals.back()));
+    std::ostringstream out;
+    out << "{\"intervals\": " << list(intervals, [](std::uint32_t ms) { return std::to_string(ms); })
+        << ", \"speed_up\": " << Game::spawnSpeedUp << ", \"fastest_interval\": " << Game::fastestSpawnInterval
+        << ", \"rolls\": " << spawnTable.size() << ", \"special_roll\": " << specialRoll << "}";
+    return out.str();
+}
+
 std::string facts()
 {
     std::ostringstream out;
@@ -98,6 +116,7 @@ std::string facts()
         << "  \"ordinary_faces\": " << list(ordinaryFaces, quoted) << ",\n"
         << "  \"special_looks\": [" << quoted(specialFirstLook) << ", " << quoted(specialSecondLook) << "],\n"
         << "  \"faces\": " << list(faceTable, face) << ",\n"
+        << "  \"spawn_rule\": " << spawnRule() << ",\n"
         << "  \"scene_name\": " << quoted(sceneName()) << ",\n"
         << "  \"picture_names\": {";
     std::string separator;

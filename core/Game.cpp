@@ -76,7 +76,7 @@ void Game::Timer1Timer(Control)
 
     const std::uint32_t interval = window.timerInterval(spawnTimer);
     if (interval > fastestSpawnInterval)
-        window.setTimerInterval(spawnTimer, interval - spawnSpeedUp);
+        window.setTimerInterval(spawnTimer, nextSpawnInterval(interval));
 }
 
 void Game::Image2Click(Control sender)

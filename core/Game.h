@@ -30,6 +30,12 @@ public:
     static constexpr std::uint32_t startSpawnInterval = factsOf(spawnTimer).interval;
     static constexpr std::uint32_t fastestSpawnInterval = 500;
     static constexpr std::uint32_t spawnSpeedUp = 10;
+    // What a spawn tick leaves the interval at: the speed-up taken off while
+    // the interval is above the fastest.
+    static constexpr std::uint32_t nextSpawnInterval(std::uint32_t interval)
+    {
+        return interval > fastestSpawnInterval ? interval - spawnSpeedUp : interval;
+    }
     static constexpr std::int32_t ordinaryHitPoints = 130;
     // A hit on the special figure once it has turned scores, before that
     // it costs.

@@ -39,9 +39,9 @@ public:
     std::uint32_t interval() const { return milliseconds; }
     void setInterval(std::uint32_t interval);
 
-    // The kernel's side: whether a tick is due at all, in how many
-    // milliseconds (-1 when none is), the period it keeps, and the moment
-    // on the monotonic clock the next tick is due.
+    // The schedule the timer keeps and sets its descriptor by, not read back
+    // from the kernel: whether a tick is due, in how many milliseconds (-1
+    // when none is), the period, and when on the monotonic clock it is due.
     bool ticking() const;
     std::int64_t remainingTime() const;
     std::uint32_t period() const;

@@ -24,14 +24,10 @@ import tempfile
 import time
 
 from .face_watch import FaceWatch
-from .game_facts import FACTS, FIRST_LOOK, SECOND_LOOK
+from .game_facts import FACES, FIRST_LOOK, SECOND_LOOK, spawn_interval_after
 from .watched_areas import FIGURE_SPOT, START_BUTTON
 
 SPAWN_TICKS = 70
-FIRST_INTERVAL_MS = 1200
-INTERVAL_STEP_MS = 10
-FLOOR_INTERVAL_MS = 500
-FACES = tuple(face["file"] for face in FACTS["faces"])
 FIGURE_FACE = FIRST_LOOK
 # The countdown's second look of the figure, no spawn tick.
 COUNTDOWN_FACE = SECOND_LOOK
@@ -53,7 +49,7 @@ SLOW_PLAIN = f"plain, {WORK_VARIANT_MS} ms load"
 
 def interval_after(tick):
     """The interval tick number `tick` (from 1) leaves in force."""
-    return max(FLOOR_INTERVAL_MS, FIRST_INTERVAL_MS - INTERVAL_STEP_MS * tick)
+    return spawn_interval_after(tick)
 
 
 def lateness(loads):

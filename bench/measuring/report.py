@@ -7,10 +7,11 @@
 import statistics
 
 from measuring.budgets import budgets_of
+from measuring.game_facts import FACTS
 from measuring.observers import OBSERVER_BOOST
 from measuring.program import BARE_WINDOW, GAME
 
-SLOWEST_TIMER_MS = 1200
+SLOWEST_TIMER_MS = max(control["interval"] for control in FACTS["controls"] if control["kind"] == "timer")
 # A round that stopped early would pass on too few ticks.
 ROUND_TICKS_MISSED_AT_MOST = 2
 

@@ -7,8 +7,10 @@
 import re
 import threading
 
+from measuring.game_facts import FACES
+
 LINE = re.compile(r"^(?:\[pid\s+)?(\d+)\]?\s+(\d+\.\d+) (.*)$")
-FACE_OPEN = re.compile(r'openat\(AT_FDCWD, "(f\d+b?\.ico)"')
+FACE_OPEN = re.compile(r'openat\(AT_FDCWD, "(' + "|".join(map(re.escape, FACES)) + r')"')
 RESULT = re.compile(r"= (\d+)")
 OPEN_RESUMED = re.compile(r"<\.\.\. openat resumed>")
 CLOSE = re.compile(r"close\((\d+)")

@@ -11,7 +11,7 @@ import statistics
 import subprocess
 import time
 
-from measuring.game_facts import FIRST_LOOK, SECOND_LOOK
+from measuring.game_facts import FIRST_LOOK, SECOND_LOOK, spawn_interval_after
 from measuring.looks import WINDOW_SECONDS, wait_closed
 from measuring.phases import FULL
 from measuring.player import hit_figure, press_start
@@ -22,9 +22,10 @@ from measuring.watched_areas import SCENE_PATCH, SECONDS
 SETTLE_SECONDS = 1
 STOP_SECONDS = 5
 TRACE_SECONDS = 5
-# Timer1 ticks at 1200 ms, 10 ms sooner with each tick: tick 70 is due
-# 59,850 ms after the start, plus the time the handlers took.
-SPAWN_INTERVALS_MS = [1200 - 10 * k for k in range(FULL.spawn_ticks)]
+# The interval before each spawn tick, as the game's rule sets it: at
+# 1200 ms, 10 ms sooner with each tick, tick 70 is due 59,850 ms after the
+# start, plus the time the handlers took.
+SPAWN_INTERVALS_MS = [spawn_interval_after(k) for k in range(FULL.spawn_ticks)]
 # The spawn ticks wanted may come this much later than due, and then some.
 SPAWN_SLACK = 1.5
 SPAWN_SLACK_SECONDS = 5

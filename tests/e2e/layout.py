@@ -32,6 +32,8 @@ WINDOW_PLACE = tuple(FACTS["window_place"])
 # Slots: the four ordinary ones take any of the four faces, the special one
 # the figure in both its looks.
 ORDINARY_FACES = frozenset(FACTS["ordinary_faces"])
+# Every face file the game loads, as the packages hold them.
+FACE_FILES = tuple(face["file"] for face in FACTS["faces"])
 SPECIAL_FIRST_LOOK, SPECIAL_SECOND_LOOK = FACTS["special_looks"]
 ORDINARY_SLOTS = tuple(FACTS["ordinary_slots"])
 SPECIAL_SLOT = FACTS["special_slot"]

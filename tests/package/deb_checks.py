@@ -25,6 +25,7 @@ from pathlib import Path
 
 from check_command import run_checks
 from debian_package import DebianPackage, architecture
+from layout import FACE_FILES
 from rpm_checks import rpm_path
 
 MAX_BYTES = 2 * 1024 * 1024
@@ -88,7 +89,8 @@ class PackageChecks(unittest.TestCase):
     def test_holds_the_installed_game_under_usr(self):
         files, _ = self.package.contents()
         names = {str(path) for path in files}
-        for name in ("/usr/games/bramur", "/usr/lib/games/bramur/bramur", "/usr/share/games/bramur/f3b.ico",
+        for name in ("/usr/games/bramur", "/usr/lib/games/bramur/bramur",
+                     *(f"/usr/share/games/bramur/{face}" for face in FACE_FILES),
                      "/usr/share/doc/bramur/copyright", "/usr/share/doc/bramur/changelog.gz",
                      "/usr/share/man/man6/bramur.6.gz"):
             self.assertIn(name, names)
@@ -113,7 +115,7 @@ class PackageChecks(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             debug = Path(folder) / self.debug_package.path.with_suffix(".deb").name
             shutil.copy(self.debug_package.path, debug)
-            result = subprocess.run(["lintian", "--info", "--pedantic", str(self.package.path), str(debug)],
+            result = subprocess.run(["lintian", "--display-info", "--pedantic", str(self.package.path), str(debug)],
                                     capture_output=True, text=True, timeout=LINTIAN_SECONDS)
         print(f"lintian:\n{result.stdout}{result.stderr}", file=sys.stderr)
         self.assertEqual(result.returncode, 0)

@@ -13,15 +13,23 @@ the build shows the defence is in place all the same:
 
 - Fortify Source: "only unprotected functions" when no call is left for
   fortification to check at run time; glibc's fortified string header must
-  then be among the files the debug information names.
+  then be among the files the debug information names. Whatever it says,
+  every unit the program's debug information names must have been compiled
+  with _FORTIFY_SOURCE at level 2 or more and optimised, as the compile
+  database of the build records its command line.
 - Stack clash protection: "unknown" when no stack frame is large enough to
   need probing; every unit must then have been compiled with the option.
-- Control flow integrity: "no" when the C library's own start-up files lack
-  the CET mark, as on Debian 12; every unit must then have been compiled
-  for it.
+- Control flow integrity: "no" when one of the C library's start-up files
+  (Scrt1.o, crti.o) lacks the CET mark, as on Debian 12 and Debian 13: the
+  linker then leaves the mark off the program, which runs without CET, and
+  the test says so. Every unit must still have been compiled for it, so
+  that the program gains the mark where the start-up files have it.
 """
 
+import functools
+import json
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -50,6 +58,14 @@ STACK_CLASH_OPTION = "-fstack-clash-protection"
 CONTROL_FLOW_OPTION = "-fcf-protection=full"
 FORTIFIED_HEADER = "string_fortified.h"
 CET_MARK = "x86 feature: IBT, SHSTK"
+START_FILES = ("Scrt1.o", "crti.o")
+FORTIFY_LEVEL = 2
+FORTIFY_MACRO = "_FORTIFY_SOURCE"
+DEFINE = re.compile(r"(?:-Wp,)?-D_FORTIFY_SOURCE(?:=(\d+))?$")
+UNDEFINE = re.compile(r"(?:-Wp,)?-U_FORTIFY_SOURCE$")
+OPTIMISE = re.compile(r"-O(\d*|s|z|fast|g)$")
+PREFIX_MAP = re.compile(r"-f(?:file|debug)-prefix-map=(.*)=(.*)$")
+UNIT_NAME = re.compile(r"DW_TAG_compile_unit.*?DW_AT_name\s*:\s*(?:\(.*?\):\s*)?(.*?)$", re.MULTILINE | re.DOTALL)
 
 
 def run(*command: str) -> str:
@@ -80,9 +96,73 @@ def compiled_units(elf: Path) -> list[str]:
     return sorted({text for text in debug_strings(elf, ".debug_str") if text.startswith(("GNU C", "clang"))})
 
 
-def c_library_has_cet_mark() -> bool:
-    start_file = run("c++", "-print-file-name=Scrt1.o").strip()
-    return CET_MARK in run("readelf", "-n", start_file)
+def unit_names(elf: Path) -> list[str]:
+    """The source each unit of the program was compiled from, as its debug
+    information names it."""
+    dump = run("readelf", "--debug-dump=info", "--dwarf-depth=1", str(elf))
+    return UNIT_NAME.findall(dump)
+
+
+def recorded_name(words: list[str], source: str) -> str:
+    """The name the compiler wrote for `source`: the longest prefix map
+    that matches, as the build's maps are laid out for both compilers."""
+    maps = [match.groups() for match in map(PREFIX_MAP.match, words) if match]
+    matching = [(old, new) for old, new in maps if source == old or source.startswith(old.rstrip("/") + "/")]
+    if not matching:
+        return source
+    old, new = max(matching, key=lambda pair: len(pair[0]))
+    return new + source[len(old):]
+
+
+def compile_lines(build: Path) -> dict[str, list[list[str]]]:
+    """Each compiled source's command lines, by the name the compiler wrote
+    for it."""
+    lines: dict[str, list[list[str]]] = {}
+    for entry in json.loads((build / "compile_commands.json").read_text(encoding="utf-8")):
+        words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+        source = str(Path(entry["directory"], entry["file"]))
+        lines.setdefault(recorded_name(words, source), []).append(words)
+    return lines
+
+
+@functools.cache
+def builtin_fortify_level(compiler: str) -> int:
+    """The level a compiler defines by itself in an optimised build."""
+    macros = run(compiler, "-O2", "-dM", "-E", "-x", "c++", "/dev/null")
+    match = re.search(rf"^#define {FORTIFY_MACRO} (\d+)$", macros, re.MULTILINE)
+    return int(match.group(1)) if match else 0
+
+
+def joined_macros(words: list[str]) -> list[str]:
+    """The command line with each "-D NAME" written "-DNAME", and "-U" so."""
+    joined: list[str] = []
+    for word in words:
+        if joined and joined[-1] in ("-D", "-U"):
+            joined[-1] += word
+        else:
+            joined.append(word)
+    return joined
+
+
+def fortify_level(words: list[str]) -> int:
+    """The level of _FORTIFY_SOURCE a command line leaves in force, 0 when
+    it does not optimise, as glibc then ignores it."""
+    level, optimised = builtin_fortify_level(words[0]), False
+    for word in joined_macros(words[1:]):
+        if define := DEFINE.match(word):
+            level = int(define.group(1) or 1)
+        elif UNDEFINE.match(word):
+            level = 0
+        elif optimise := OPTIMISE.match(word):
+            optimised = optimise.group(1) != "0"
+    return level if optimised else 0
+
+
+def start_files_without_cet_mark() -> list[str]:
+    """The C library's start-up files linked into every program that lack
+    the CET mark; the linker marks a program only when all its parts are."""
+    return [name for name in START_FILES
+            if CET_MARK not in run("readelf", "-n", run("c++", f"-print-file-name={name}").strip())]
 
 
 class Hardening(unittest.TestCase):
@@ -129,8 +209,22 @@ class Hardening(unittest.TestCase):
                     self.assert_every_unit_compiled_with(STACK_CLASH_OPTION)
                 if report[CONTROL_FLOW] != "yes":
                     self.assertEqual(report[CONTROL_FLOW], NO_CET_MARK)
-                    self.assertFalse(c_library_has_cet_mark(), "the C library is marked for CET but the program not")
+                    unmarked = start_files_without_cet_mark()
+                    self.assertTrue(unmarked, "the C library's start-up files are marked for CET but the program not")
+                    print(f"Control flow integrity: absent, the program runs without CET; {', '.join(unmarked)} "
+                          "lack the CET mark", file=sys.stderr)
                     self.assert_every_unit_compiled_with(CONTROL_FLOW_OPTION)
+
+    def test_every_unit_of_the_program_is_fortified(self):
+        units = unit_names(self.built)
+        self.assertTrue(units, "the program's units in its debug information")
+        self.assertEqual(unit_names(self.debug_file), units)
+        lines = compile_lines(self.build)
+        for unit in units:
+            with self.subTest(unit=unit):
+                self.assertIn(unit, lines, "the unit's command line in the compile database")
+                for words in lines[unit]:
+                    self.assertGreaterEqual(fortify_level(words), FORTIFY_LEVEL, shlex.join(words))
 
     def test_the_debug_symbols_describe_the_hardened_build(self):
         self.assertEqual(compiled_units(self.debug_file), compiled_units(self.built))

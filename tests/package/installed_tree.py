@@ -204,7 +204,11 @@ class InstalledTree(unittest.TestCase):
                 self.assertIn(f'"bramur {self.version}"', page.splitlines()[0])
                 for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "HOW TO PLAY", "FILES", "EXIT STATUS"):
                     self.assertIn(f"\n.SH {section}\n", page)
-                self.assertIn(f"{prefix}/share/games/bramur/f1.ico", page)
+                # The page's text names the faces itself, so it is held to
+                # the facts here.
+                self.assertIn(f"{prefix}/share/games/bramur/{FACES[0]}", page)
+                for face in FACES:
+                    self.assertIn(face, page)
                 # As lintian reads a manual page.
                 rendered = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(path)],
                                           capture_output=True, text=True, timeout=TOOL_SECONDS,

@@ -21,6 +21,7 @@ import unittest
 from pathlib import Path
 
 from check_command import parse_onto, run_checks
+from layout import FACE_FILES
 
 TOOL_SECONDS = 120
 # Fedora's packages of the fonts the window names (Liberation Sans, Roboto)
@@ -63,7 +64,8 @@ class RpmChecks(unittest.TestCase):
 
     def test_fedora_layout(self):
         app_id = "io.github.bramur.bramur"
-        for name in ("/usr/bin/bramur", "/usr/libexec/bramur/bramur", "/usr/share/bramur/f3b.ico",
+        for name in ("/usr/bin/bramur", "/usr/libexec/bramur/bramur",
+                     *(f"/usr/share/bramur/{face}" for face in FACE_FILES),
                      f"/usr/share/applications/{app_id}.desktop", f"/usr/share/metainfo/{app_id}.metainfo.xml",
                      f"/usr/share/icons/hicolor/scalable/apps/{app_id}.svg", "/usr/share/man/man6/bramur.6.gz",
                      "/usr/share/licenses/bramur/LICENSE"):

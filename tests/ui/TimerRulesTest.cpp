@@ -311,7 +311,7 @@ TEST(TTimerWakingAhead, NoTickComesBeforeItsMoment)
 
 // The real timer keeps its beat however long its handler runs: each tick
 // is due a whole number of periods after the one before it was due, on the
-// kernel's clock to the nanosecond, never a period after the handler ended
+// monotonic clock to the nanosecond, never a period after the handler ended
 // or after the tick came. A late tick or a busy machine cannot break that;
 // only a beat taken from the moment a tick ran can.
 TEST(TTimerBeat, HoldsHoweverLongTheHandlerRuns)
