@@ -37,6 +37,9 @@ UNLINKED_DEPENDENCIES = ("fonts-liberation2", "fonts-roboto-unhinted", "qt6-wayl
 QT_WIDGETS_PREFIX = "libqt6widgets6"
 
 
+PRIVATE_UMASK = 0o077
+
+
 def package_path(build: Path, version: str) -> Path:
     return build / f"bramur_{version}_{architecture()}.deb"
 
@@ -52,8 +55,10 @@ def make(build: Path, version: str) -> int:
     for made in (path, debug_package_path(build, version), rpm_path(build, version)):
         made.unlink(missing_ok=True)
     started = time.monotonic()
+    # Under a builder's private umask, as the packages must come out the
+    # same whoever makes them.
     result = subprocess.run(["cmake", "--build", str(build), "--target", "package"], capture_output=True,
-                            text=True)
+                            text=True, umask=PRIVATE_UMASK)
     took = time.monotonic() - started
     print(result.stdout[-4000:], result.stderr[-4000:], sep="\n")
     if result.returncode != 0:

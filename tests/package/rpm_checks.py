@@ -73,6 +73,15 @@ class RpmChecks(unittest.TestCase):
         self.assertEqual([name for name in self.files if "/games" in name or "/doc/" in name], [])
         self.assertEqual(query(self.path, "--licensefiles"), ["/usr/share/licenses/bramur/LICENSE"])
 
+    def test_every_folder_and_file_is_open_to_every_user(self):
+        # The game runs as the player, who must reach the face files.
+        modes = dict(reversed(line.split(" ", 1)) for line in query(
+            self.path, "--queryformat", "[%{FILEMODES:perms} %{FILENAMES}\\n]"))
+        wrong = {name: mode for name, mode in modes.items()
+                 if mode[0] != "l" and mode not in ("drwxr-xr-x", "-rwxr-xr-x", "-rw-r--r--")}
+        self.assertIn("/usr/share/bramur", modes)
+        self.assertEqual(wrong, {})
+
     def test_rpmlint_finds_no_error(self):
         config = self.source / "packaging/rpmlint.toml"
         result = subprocess.run(["rpmlint", "--config", str(config), str(self.path)], capture_output=True,
