@@ -43,10 +43,11 @@ art_packages=(qt6-svg-dev)
 # the package's story, which runs on the end-to-end tests' X server and
 # window manager. rpm builds, lists and installs the RPM (cpio unpacks it),
 # rpmlint checks it; hardening-check comes with devscripts; appstream-compose
-# makes a software centre's catalogue; reuse reads the licences; git lists
-# the files the source tarball holds, and xz packs it.
+# makes a software centre's catalogue, reading the scalable icon through
+# gdk-pixbuf's SVG loader (librsvg2-common); reuse reads the licences; git
+# lists the files the source tarball holds, and xz packs it.
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin
-    rpm rpmlint cpio devscripts appstream-compose reuse git xz-utils)
+    rpm rpmlint cpio devscripts appstream-compose librsvg2-common reuse git xz-utils)
 # scripts/release on top: reprotest builds the package twice in two worlds,
 # faketime sets its clock, disorderfs its order of files, sudo its user,
 # and diffoscope tells what differs.
