@@ -30,10 +30,10 @@ e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesser
 # The accessibility story: a session bus, the accessibility bus and its
 # registry, and a screen reader's Python bindings.
 a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
-# The sanitizer build and the fuzzer.
-hardening_packages=(clang libclang-rt-dev imagemagick)
-# How much of the loader the fuzzing corpus reaches (scripts/fuzz-coverage).
-coverage_packages=(llvm)
+# The sanitizer build and the fuzzer; llvm brings llvm-symbolizer, with which
+# the sanitizers name the functions in their reports and the leak
+# suppressions find theirs, and the tools of scripts/fuzz-coverage.
+hardening_packages=(clang libclang-rt-dev llvm imagemagick)
 # The benchmarks, and what bench/measure.py runs them under.
 bench_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils strace python3 libx11-6)
 # The art painter, which writes the scalable icon with Qt's SVG module.
