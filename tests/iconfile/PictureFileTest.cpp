@@ -456,6 +456,7 @@ TEST_P(ImageForTheRatio, IsTheNearestInDevicePixels)
 {
     const RatioCase& c = GetParam();
     std::vector<IconWriter::Entry> entries;
+    entries.reserve(c.sizes.size());
     for (const QSize& size : c.sizes)
         entries.push_back({framedSquare(size, Qt::red, 2)});
     const QImage image = readBytes(IconWriter::write(entries), c.slot, c.devicePixelRatio);
