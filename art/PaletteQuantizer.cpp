@@ -57,7 +57,7 @@ void measure(Box& box)
             box.error += d * d * double(colour.count);
         }
     }
-    box.axis = int(std::max_element(spread.begin(), spread.end()) - spread.begin());
+    box.axis = int(std::ranges::max_element(spread) - spread.begin());
 }
 
 double distance(const std::array<int, 3>& a, const std::array<int, 3>& b)
@@ -100,7 +100,7 @@ std::vector<std::array<int, 3>> medianCut(std::vector<Colour> colours, int entri
             break;
         Box& box = boxes[worst];
         const int axis = box.axis;
-        std::sort(box.colours.begin(), box.colours.end(), [axis](const Colour& a, const Colour& b) {
+        std::ranges::sort(box.colours, [axis](const Colour& a, const Colour& b) {
             if (a.c[axis] != b.c[axis])
                 return a.c[axis] < b.c[axis];
             return a.rgb() < b.rgb();
@@ -167,7 +167,7 @@ std::vector<Colour> opaqueColours(const QImage& argb)
     for (const auto& [rgb, count] : histogram)
         colours.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count});
     // The map's order is an accident of hashing; the palette must not be.
-    std::sort(colours.begin(), colours.end(), [](const Colour& a, const Colour& b) {
+    std::ranges::sort(colours, [](const Colour& a, const Colour& b) {
         if (a.count != b.count)
             return a.count > b.count;
         return a.rgb() < b.rgb();

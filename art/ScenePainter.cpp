@@ -40,7 +40,7 @@ const std::vector<ScenePainter::Slot>& ScenePainter::targets()
     static const std::vector<Slot> all = [] {
         const auto slotAt = [](Control slot, bool window) {
             const Rect place = placeOf(slot);
-            return Slot{controlName(slot).data(), QRect(place.x, place.y, place.width, place.height), window};
+            return Slot{controlName(slot), QRect(place.x, place.y, place.width, place.height), window};
         };
         std::vector<Slot> targets;
         targets.reserve(ordinarySlots.size() + 1);

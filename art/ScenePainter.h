@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <string_view>
 #include <vector>
 
 namespace bramur {
@@ -23,7 +24,7 @@ public:
     static constexpr int dotsPerMeter = 2835;
 
     struct Slot {
-        const char* name;
+        std::string_view name;
         QRect rect;
         bool window; // a dark opening around it, or open street for a figure
     };

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace bramur::bench {
@@ -23,9 +24,7 @@ constexpr int maxExposeRounds = 100;
 } // namespace
 
 ShownForm::ShownForm()
-    : form(
-        state, [this](const QString& message) { failure = message.toStdString(); },
-        [this] { return cycledDraws[next++ % cycledDraws.size()]; })
+    : form(state, std::bind_front(&ShownForm::report, this), std::bind_front(&ShownForm::draw, this))
 {
     form.show();
     // Nothing is painted before the platform reports the window exposed.
@@ -44,6 +43,16 @@ void ShownForm::tick(Control timer)
 void ShownForm::paintPending()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void ShownForm::report(const QString& message)
+{
+    failure = message.toStdString();
+}
+
+int ShownForm::draw()
+{
+    return cycledDraws[next++ % cycledDraws.size()];
 }
 
 bool ShownForm::isExposed() const

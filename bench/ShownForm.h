@@ -33,6 +33,8 @@ public:
     const std::string& reportedError() const { return failure; }
 
 private:
+    void report(const QString& message);
+    int draw();
     bool isExposed() const;
 
     FaceFiles faces;

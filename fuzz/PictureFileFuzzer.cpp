@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const qreal ratio : devicePixelRatios) {
         try {
             bramur::PictureFile::load(pictureName, slotSize, ratio);
-        } catch (const bramur::Error&) {
+        } catch (const bramur::Error& refusal) {
+            // The game shows the reason in its error box: there must be one.
+            if (*refusal.what() == '\0')
+                std::abort();
         }
     }
     return 0;

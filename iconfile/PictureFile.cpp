@@ -41,15 +41,14 @@ QString systemText(int error)
 
 Error cannotOpen(const QString& fileName, const QString& reason)
 {
-    return Error(QStringLiteral("Cannot open file \"%1\". %2")
-                     .arg(QFileInfo(fileName).absoluteFilePath(), reason)
-                     .toStdString());
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
 }
 
 // Why an open descriptor is no picture file to read, or nothing.
 QString refusal(int descriptor)
 {
-    struct stat status {};
+    struct stat status = {};
     if (fstat(descriptor, &status) != 0)
         return systemText(errno);
     if (S_ISDIR(status.st_mode))

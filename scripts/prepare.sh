@@ -30,10 +30,10 @@ e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesser
 # The accessibility story: a session bus, the accessibility bus and its
 # registry, and a screen reader's Python bindings.
 a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
-# The sanitizer build and the fuzzer.
-hardening_packages=(clang libclang-rt-14-dev imagemagick)
-# How much of the loader the fuzzing corpus reaches (scripts/fuzz-coverage).
-coverage_packages=(llvm-14)
+# The sanitizer build and the fuzzer; llvm brings llvm-symbolizer, with which
+# the sanitizers name the functions in their reports and the leak
+# suppressions find theirs, and the tools of scripts/fuzz-coverage.
+hardening_packages=(clang libclang-rt-dev llvm imagemagick)
 # The benchmarks, and what bench/measure.py runs them under.
 bench_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils strace python3 libx11-6)
 # The art painter, which writes the scalable icon with Qt's SVG module.
@@ -43,10 +43,11 @@ art_packages=(qt6-svg-dev)
 # the package's story, which runs on the end-to-end tests' X server and
 # window manager. rpm builds, lists and installs the RPM (cpio unpacks it),
 # rpmlint checks it; hardening-check comes with devscripts; appstream-compose
-# makes a software centre's catalogue; reuse reads the licences; xz packs
-# the source tarball.
+# makes a software centre's catalogue, reading the scalable icon through
+# gdk-pixbuf's SVG loader (librsvg2-common); reuse reads the licences; git
+# lists the files the source tarball holds, and xz packs it.
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin
-    rpm rpmlint cpio devscripts appstream-compose reuse xz-utils)
+    rpm rpmlint cpio devscripts appstream-compose librsvg2-common reuse git xz-utils)
 # scripts/release on top: reprotest builds the package twice in two worlds,
 # faketime sets its clock, disorderfs its order of files, sudo its user,
 # and diffoscope tells what differs.

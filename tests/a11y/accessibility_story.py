@@ -22,7 +22,7 @@ import layout
 from accessibility_bus import AccessibilityBus
 from face import FACES
 from game_program import GameProgram
-from screen_reader import PRESS, ScreenReader
+from screen_reader import BUTTON, IMAGE, LABEL, LABEL_FOR, LABELLED_BY, PRESS, ScreenReader
 from story import Story, end_stories_on_sigterm, run_stories
 from waiting import wait_for
 
@@ -35,8 +35,6 @@ QUIT_SECONDS = 10
 
 NAME_CHANGED = "object:property-change:accessible-name"
 SHOWING_CHANGED = "object:state-changed:showing"
-LABEL, IMAGE, BUTTON = "label", "image", "push button"
-LABELLED_BY, LABEL_FOR = "labelled by", "label for"
 SCORE_CAPTION, SECONDS_CAPTION = (caption for _, caption in layout.CAPTIONS[:2])
 STREET = layout.SCENE_NAME
 # What a picture slot on show is called, by the slot.

@@ -9,11 +9,13 @@ from dataclasses import dataclass, field
 
 @dataclass
 class AccessibleNode:
-    role: str
+    # AT-SPI's role, as pyatspi.ROLE_LABEL.
+    role: int
     name: str
     showing: bool
-    # Relation type ("labelled by", "label for") to the names of its targets.
-    relations: dict[str, list[str]] = field(default_factory=dict)
+    # AT-SPI's relation type (pyatspi.RELATION_LABELLED_BY, say) to the
+    # names of its targets.
+    relations: dict[int, list[str]] = field(default_factory=dict)
     actions: list[str] = field(default_factory=list)
     # Left, top, width, height in the window.
     extents: tuple[int, int, int, int] = (0, 0, 0, 0)

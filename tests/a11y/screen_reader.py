@@ -7,9 +7,15 @@ with pyatspi, presses its buttons and hears what it announces."""
 
 import os
 
+import pyatspi
+from gi.repository import GLib
+
 from accessible_node import AccessibleNode
 
-FRAME = "frame"
+# Roles and relations by what they are: at-spi2-core's display names for
+# them change between releases.
+FRAME, LABEL, IMAGE, BUTTON = pyatspi.ROLE_FRAME, pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON
+LABELLED_BY, LABEL_FOR = pyatspi.RELATION_LABELLED_BY, pyatspi.RELATION_LABEL_FOR
 PRESS = "Press"
 # libatspi finds the buses through these when it is first used.
 BUS_VARIABLES = ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XAUTHORITY")
@@ -19,20 +25,17 @@ class ScreenReader:
     def __init__(self, environment: dict[str, str]):
         for variable in BUS_VARIABLES:
             os.environ[variable] = environment[variable]
-        import pyatspi
-        from gi.repository import GLib
-        self.pyatspi = pyatspi
         self.main_context = GLib.MainContext.default()
         self.heard: list[tuple[str, object]] = []
         self.listened: list[str] = []
 
     def window(self, pid: int, title: str):
         """The application's frame of that title, once it is on the bus."""
-        for application in self.pyatspi.Registry.getDesktop(0):
+        for application in pyatspi.Registry.getDesktop(0):
             if application is not None and application.get_process_id() == pid:
                 application.clear_cache()
                 return next((child for child in application
-                             if child.getRoleName() == FRAME and child.name == title), None)
+                             if child.getRole() == FRAME and child.name == title), None)
         return None
 
     def tree(self, window) -> list[tuple[AccessibleNode, object]]:
@@ -59,12 +62,12 @@ class ScreenReader:
         action.doAction(names.index(PRESS))
 
     def listen(self, *event_types: str) -> None:
-        self.pyatspi.Registry.registerEventListener(self._hear, *event_types)
+        pyatspi.Registry.registerEventListener(self._hear, *event_types)
         self.listened.extend(event_types)
 
     def stop_listening(self) -> None:
         if self.listened:
-            self.pyatspi.Registry.deregisterEventListener(self._hear, *self.listened)
+            pyatspi.Registry.deregisterEventListener(self._hear, *self.listened)
             self.listened.clear()
 
     def heard_from(self, accessible, event_type: str) -> bool:
@@ -82,18 +85,17 @@ class ScreenReader:
     def _read(self, accessible, origin: tuple[int, int, int, int]) -> AccessibleNode:
         relations = {}
         for relation in accessible.getRelationSet():
-            kind = self.pyatspi.relationToString(relation.getRelationType())
-            relations[kind] = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+            relations[relation.getRelationType()] = [relation.getTarget(i).name for i in range(relation.getNTargets())]
         actions = []
         if "Action" in accessible.get_interfaces():
             action = accessible.queryAction()
             actions = [action.getName(i) for i in range(action.nActions)]
         x, y, width, height = self._extents(accessible)
-        return AccessibleNode(role=accessible.getRoleName(), name=accessible.name,
-                              showing=accessible.getState().contains(self.pyatspi.STATE_SHOWING),
+        return AccessibleNode(role=accessible.getRole(), name=accessible.name,
+                              showing=accessible.getState().contains(pyatspi.STATE_SHOWING),
                               relations=relations, actions=actions,
                               extents=(x - origin[0], y - origin[1], width, height))
 
     def _extents(self, accessible) -> tuple[int, int, int, int]:
-        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return box.x, box.y, box.width, box.height

@@ -34,7 +34,7 @@ std::vector<int> lumas(const QImage& image, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             values.push_back(luma(image.pixel(x, y)));
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     return values;
 }
 

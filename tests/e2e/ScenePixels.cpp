@@ -37,10 +37,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: bad picture, size or scaling\n", argv[0]);
         return 2;
     }
-    const QImage scaled = picture.size() == size
-        ? picture
-        : picture.scaled(
-            size, Qt::IgnoreAspectRatio, how == u"smooth" ? Qt::SmoothTransformation : Qt::FastTransformation);
+    const Qt::TransformationMode mode = how == u"smooth" ? Qt::SmoothTransformation : Qt::FastTransformation;
+    const QImage scaled = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, mode);
     if (!scaled.save(argument(argv[5]), "PPM")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[5]);
         return 1;

@@ -21,6 +21,12 @@ WHITE, BLACK = 255, 0
 # An area whose lumas spread less than this holds no black text, only the
 # grain of the picture: all of it reads as white.
 TEXT_CONTRAST = 64
+# In a block of lines, such as a message box's, a pixel whose channels
+# spread more than this belongs to a coloured picture beside the text (the
+# box's icon, which tesseract reads as letters): it counts as ground, and so
+# does all within this many pixels of it, the picture's grey rim and shadow.
+COLOURFUL = 64
+COLOUR_RIM = 3
 SINGLE_LINE = "7"
 BLOCK_OF_LINES = "6"
 OCR_SECONDS = 30
@@ -29,6 +35,21 @@ OCR_SECONDS = 30
 def _luma(colour: tuple[int, int, int]) -> int:
     red, green, blue = colour
     return (299 * red + 587 * green + 114 * blue) // 1000
+
+
+def _greys(shot: Screenshot, area: Rect) -> list[list[int]]:
+    return [[_luma(colour) for colour in shot.row(y, area.x, area.width)]
+            for y in range(area.y, area.y + area.height)]
+
+
+def _grey_ink(shot: Screenshot, area: Rect) -> list[list[int]]:
+    """The area's greys, with coloured pictures and their rims made white."""
+    rows = [shot.row(y, area.x, area.width) for y in range(area.y, area.y + area.height)]
+    rim = range(-COLOUR_RIM, COLOUR_RIM + 1)
+    ground = {(x + across, y + down) for y, row in enumerate(rows) for x, colour in enumerate(row)
+              if max(colour) - min(colour) > COLOURFUL for across in rim for down in rim}
+    return [[WHITE if (x, y) in ground else _luma(colour) for x, colour in enumerate(row)]
+            for y, row in enumerate(rows)]
 
 
 class TextReader:
@@ -40,7 +61,8 @@ class TextReader:
         return " ".join(self._read(shot, area, ["-l", language, "--psm", SINGLE_LINE]).split())
 
     def lines(self, shot: Screenshot, area: Rect, language: str = "eng") -> list[str]:
-        text = self._read(shot, area, ["-l", language, "--psm", BLOCK_OF_LINES])
+        """The grey text on a light ground in the area, line by line."""
+        text = self._read(shot, area, ["-l", language, "--psm", BLOCK_OF_LINES], _grey_ink)
         return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
 
     def number(self, shot: Screenshot, area: Rect) -> int | None:
@@ -48,25 +70,25 @@ class TextReader:
         text = self.line(shot, area)
         return int(text) if text.isascii() and text.isdigit() else None
 
-    def _read(self, shot: Screenshot, area: Rect, options: list[str]) -> str:
-        result = subprocess.run(["tesseract", "stdin", "stdout", *options], input=self._bitmap(shot, area),
+    def _read(self, shot: Screenshot, area: Rect, options: list[str], greys=_greys) -> str:
+        bitmap = self._bitmap(greys(shot, area))
+        result = subprocess.run(["tesseract", "stdin", "stdout", *options], input=bitmap,
                                 capture_output=True, env=self.environment, timeout=OCR_SECONDS)
         if result.returncode != 0:
             raise RuntimeError(f"tesseract failed: {result.stderr.decode(errors='replace')}")
         return result.stdout.decode()
 
     @staticmethod
-    def _bitmap(shot: Screenshot, area: Rect) -> bytes:
-        """The area as a scaled-up black and white PGM with a white margin."""
-        grey = [[_luma(colour) for colour in shot.row(y, area.x, area.width)]
-                for y in range(area.y, area.y + area.height)]
+    def _bitmap(grey: list[list[int]]) -> bytes:
+        """An area's greys as a scaled-up black and white PGM with a white
+        margin."""
+        height, width = len(grey), len(grey[0])
         dark_below = _otsu_threshold([value for row in grey for value in row])
-        columns = [_neighbours(x, area.width) for x in range(area.width * SCALE)]
-        width = area.width * SCALE + 2 * MARGIN
-        blank_row = bytes([WHITE]) * width
+        columns = [_neighbours(x, width) for x in range(width * SCALE)]
+        blank_row = bytes([WHITE]) * (width * SCALE + 2 * MARGIN)
         rows = [blank_row] * MARGIN
-        for y in range(area.height * SCALE):
-            above, below, down = _neighbours(y, area.height)
+        for y in range(height * SCALE):
+            above, below, down = _neighbours(y, height)
             inked = bytearray([WHITE]) * MARGIN
             for left, right, across in columns:
                 top = grey[above][left] + (grey[above][right] - grey[above][left]) * across
@@ -75,7 +97,7 @@ class TextReader:
             inked.extend([WHITE] * MARGIN)
             rows.append(bytes(inked))
         rows.extend([blank_row] * MARGIN)
-        return b"P5\n%d %d\n255\n" % (width, len(rows)) + b"".join(rows)
+        return b"P5\n%d %d\n255\n" % (len(blank_row), len(rows)) + b"".join(rows)
 
 
 def _otsu_threshold(values: list[int]) -> float:

@@ -33,9 +33,9 @@ constexpr int bitmapAt = 22;
 constexpr int widthAt = bitmapAt + 4, heightAt = bitmapAt + 8, bitsAt = bitmapAt + 14, compressionAt = bitmapAt + 16,
               coloursUsedAt = bitmapAt + 32;
 
-QByteArray soundIcon()
+QByteArray soundIcon(int bitsPerPixel = 8)
 {
-    return IconWriter::write(framedSquare({65, 65}, Qt::red));
+    return IconWriter::write(framedSquare({65, 65}, Qt::red), bitsPerPixel);
 }
 
 QByteArray pngIcon()
@@ -148,16 +148,8 @@ const auto badFiles = std::to_array<BadFile>({
     {"Claims65000Square", "f1.ico", [] { return patched(patched(soundIcon(), widthAt, 65'000), heightAt, 130'000); },
         notValid},
     {"MorePaletteThanBits", "f1.ico", [] { return patched(soundIcon(), coloursUsedAt, 300); }, notValid},
-    {"OneBitWithSixteenColours", "f1.ico",
-        [] {
-            return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 1), coloursUsedAt, 16);
-        },
-        notValid},
-    {"FourBitsWithSeventeenColours", "f1.ico",
-        [] {
-            return patched(IconWriter::write(framedSquare({65, 65}, Qt::red), 4), coloursUsedAt, 17);
-        },
-        notValid},
+    {"OneBitWithSixteenColours", "f1.ico", [] { return patched(soundIcon(1), coloursUsedAt, 16); }, notValid},
+    {"FourBitsWithSeventeenColours", "f1.ico", [] { return patched(soundIcon(4), coloursUsedAt, 17); }, notValid},
     {"SixteenBitsPerPixel", "f1.ico", [] { return patched(soundIcon(), bitsAt, 16, 2); }, notValid},
     {"Compressed", "f1.ico", [] { return patched(soundIcon(), compressionAt, 1); }, notValid},
     {"BitmapHeaderTooShort", "f1.ico", [] { return patched(soundIcon(), bitmapAt, 12); }, notValid},
@@ -180,15 +172,8 @@ const auto badFiles = std::to_array<BadFile>({
         notValid},
     {"PngClaims65000Square", "f1.ico",
         [] { return patched(patched(pngIcon(), bitmapAt + 16, 0xE8FD0000u), bitmapAt + 20, 0xE8FD0000u); }, notValid},
-    {"PngCutShort", "f1.ico",
-        [] {
-            return iconAround(pngIcon().mid(bitmapAt).chopped(40), {65, 65});
-        },
-        notValid},
-    {"PngDataInflatesPastItsImage", "f1.ico",
-        [] {
-            return iconAround(pngWithTrailingData(1 << 20), {65, 65});
-        },
+    {"PngCutShort", "f1.ico", [] { return iconAround(pngIcon().mid(bitmapAt).chopped(40), QSize(65, 65)); }, notValid},
+    {"PngDataInflatesPastItsImage", "f1.ico", [] { return iconAround(pngWithTrailingData(1 << 20), QSize(65, 65)); },
         notValid},
     {"PngFileUnderAnIcoName", "f1.ico", [] { return pngIcon().mid(bitmapAt); }, notValid},
     {"ThirtyTwoBitsMaskCutShort", "f1.ico",
@@ -471,6 +456,7 @@ TEST_P(ImageForTheRatio, IsTheNearestInDevicePixels)
 {
     const RatioCase& c = GetParam();
     std::vector<IconWriter::Entry> entries;
+    entries.reserve(c.sizes.size());
     for (const QSize& size : c.sizes)
         entries.push_back({framedSquare(size, Qt::red, 2)});
     const QImage image = readBytes(IconWriter::write(entries), c.slot, c.devicePixelRatio);

@@ -41,13 +41,15 @@ TOOL_SECONDS = 120
 HEADLESS = {"QT_QPA_PLATFORM": "offscreen"}
 
 
-def unknown_to_appstream() -> set[str]:
-    """The elements AppStream 1.0 brought that an older validator calls
-    unknown, as Debian 12's does."""
+def appstream_hints() -> set[str]:
+    """What AppStream says of the metadata naming its developer both ways,
+    for software centres before AppStream 1.0 and since: an older validator,
+    as Debian 12's, calls the new element unknown, a newer one the old
+    element deprecated."""
     version = subprocess.run(["appstreamcli", "--version"], capture_output=True, text=True,
                              timeout=TOOL_SECONDS).stdout
     major = int(re.search(r"(\d+)\.\d+", version).group(1))
-    return {"developer"} if major < 1 else set()
+    return {"unknown-tag developer"} if major < 1 else {"developer-name-tag-deprecated"}
 
 
 def png_size_and_colour(path: Path) -> tuple[int, int, int]:
@@ -129,7 +131,7 @@ class InstalledTree(unittest.TestCase):
         print(f"appstreamcli --pedantic:\n{pedantic.stdout}{pedantic.stderr}", file=sys.stderr)
         self.assertEqual(pedantic.returncode, 0)
         issues = re.findall(r"^[EWIP]: [^:]*:\d*: (.*)$", pedantic.stdout, re.MULTILINE)
-        self.assertLessEqual(set(issues), {f"unknown-tag {tag}" for tag in unknown_to_appstream()}, issues)
+        self.assertLessEqual(set(issues), appstream_hints(), issues)
 
         component = ElementTree.parse(path).getroot()
         self.assertEqual(component.findtext("id"), self.app_id)
@@ -159,8 +161,7 @@ class InstalledTree(unittest.TestCase):
         report = re.sub(r"\x1b\[[0-9;]*m", "", compose.stdout)
         hints = re.findall(r"^ +[EWIP]: asv-(\S+)\n +`[^`]*` - (.*)$", report, re.MULTILINE)
         self.assertEqual(len(hints), len(re.findall(r"^ +[EWIP]: ", report, re.MULTILINE)), "every hint read")
-        self.assertLessEqual({f"{tag} {what}" for tag, what in hints},
-                             {f"unknown-tag {tag}" for tag in unknown_to_appstream()})
+        self.assertLessEqual({f"{tag} {what}".strip() for tag, what in hints}, appstream_hints())
 
         catalogue = result / "usr/share/swcatalog"
         components = ElementTree.fromstring(gzip.decompress((catalogue / "xml/bramur.xml.gz").read_bytes()))

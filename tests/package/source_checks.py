@@ -126,9 +126,12 @@ class SourceChecks(unittest.TestCase):
 def main() -> int:
     parse_onto(SourceChecks, __doc__, ("build", Path), ("source", Path), ("version", str), ("tarball", Path),
                ("release_epoch", int))
-    if not (SourceChecks.source / ".git").exists() or not shutil.which("git"):
+    if not (SourceChecks.source / ".git").exists():
         print("not a git checkout: nothing tells which files the source holds", file=sys.stderr)
         return SKIPPED
+    if not shutil.which("git"):
+        print("a git checkout, but no git to list its files", file=sys.stderr)
+        return 1
     return run_checks(SourceChecks)
 
 

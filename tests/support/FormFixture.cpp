@@ -49,7 +49,7 @@ void FormFixture::showForm()
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
-void FormFixture::putOnShow(Control slot, const char* fileName)
+void FormFixture::putOnShow(Control slot, std::string_view fileName)
 {
     form->loadPicture(slot, fileName);
     form->setVisible(slot, true);

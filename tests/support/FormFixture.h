@@ -21,6 +21,7 @@
 
 #include <deque>
 #include <memory>
+#include <string_view>
 
 namespace bramur::test {
 
@@ -34,7 +35,7 @@ protected:
 
     void showForm();
     // The slot's picture file is loaded and the slot shown, as a spawn tick would.
-    void putOnShow(Control slot, const char* fileName = ordinaryFaces[0].data());
+    void putOnShow(Control slot, std::string_view fileName = ordinaryFaces[0]);
     QString path(const QString& fileName) const { return directory.filePath(fileName); }
 
     GameState state;

@@ -143,7 +143,7 @@ TEST_F(Accessibility, HiddenSlotsSayNothing)
 
 TEST_F(Accessibility, AFailedLoadKeepsTheNameOfThePictureThatStays)
 {
-    putOnShow(kioskSlot, ordinaryFaces[1].data());
+    putOnShow(kioskSlot, ordinaryFaces[1]);
     EXPECT_THROW(form->loadPicture(kioskSlot, "f9.ico"), std::exception);
     EXPECT_EQ(nameOf(kioskSlot), text(spokenName(kioskSlot, ordinaryFaces[1])));
 }
@@ -172,7 +172,7 @@ class AccessibleSlot : public Accessibility, public ::testing::WithParamInterfac
 TEST_P(AccessibleSlot, IsAnImageNamedByWhatItShows)
 {
     showForm();
-    putOnShow(GetParam().slot, GetParam().file.data());
+    putOnShow(GetParam().slot, GetParam().file);
     QAccessibleInterface* slot = control(GetParam().slot);
     const QString expected = text(spokenName(GetParam().slot, GetParam().file));
     ASSERT_FALSE(expected.isEmpty());

@@ -15,11 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace bramur {
 namespace {
 
 struct Asset {
-    const char* fileName;
+    std::string_view fileName;
     QSize size;
     qint64 bytes;
 };
@@ -28,7 +31,7 @@ struct Asset {
 Asset face(std::size_t row, qint64 bytes)
 {
     const FaceFile& file = faceTable.at(row);
-    return {file.name.data(), {file.width, file.height}, bytes};
+    return {file.name, {file.width, file.height}, bytes};
 }
 
 void PrintTo(const Asset& asset, std::ostream* out)
@@ -51,7 +54,7 @@ protected:
 TEST_P(CommittedIcon, IsOneEightBitImageOfItsSlotsSizeWithAMask)
 {
     const Asset& asset = GetParam();
-    const QString name = QString::fromLatin1(asset.fileName);
+    const QString name = QString::fromLatin1(asset.fileName.data(), qsizetype(asset.fileName.size()));
     const QImage image = PictureFile::load(name, asset.size);
     ASSERT_EQ(image.size(), asset.size);
     int opaque = 0;
@@ -73,7 +76,10 @@ TEST_P(CommittedIcon, IsOneEightBitImageOfItsSlotsSizeWithAMask)
 INSTANTIATE_TEST_SUITE_P(Files, CommittedIcon,
     ::testing::Values(face(0, 6286), face(1, 6286), face(2, 6286), face(3, 6286), face(4, 9086), face(5, 9086),
         Asset{"bramur.ico", {32, 32}, 2238}),
-    [](const auto& info) { return QString::fromLatin1(info.param.fileName).section(u'.', 0, 0).toStdString(); });
+    [](const auto& info) {
+        const std::string_view name = info.param.fileName;
+        return std::string(name.substr(0, name.find('.')));
+    });
 
 TEST(BuiltInPictures, SceneIsABaselineJpegOf800By600)
 {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -123,9 +124,7 @@ Lettering letteringOf(TButton& button)
         ++edgeCounts[image.pixel(x, inside.top())];
         ++edgeCounts[image.pixel(x, inside.bottom())];
     }
-    const QRgb face = std::max_element(edgeCounts.begin(), edgeCounts.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second;
-    })->first;
+    const QRgb face = std::ranges::max_element(edgeCounts, {}, &std::map<QRgb, int>::value_type::second)->first;
     QRgb caption = face;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {

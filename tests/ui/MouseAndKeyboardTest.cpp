@@ -37,7 +37,7 @@ TEST_P(SlotClicks, CountOnlyLeftClicksInsideAVisibleSlot)
     const ClickCase& c = GetParam();
     showForm();
     if (c.onShow)
-        putOnShow(c.slot, (c.slot == specialSlot ? specialFirstLook : ordinaryFaces[0]).data());
+        putOnShow(c.slot, c.slot == specialSlot ? specialFirstLook : ordinaryFaces[0]);
     const QPoint inWindow = form->widget(c.slot)->geometry().topLeft() + c.atInSlot;
     QTest::mouseClick(form->windowHandle(), c.button, Qt::NoModifier, inWindow);
     EXPECT_EQ(state.Score, c.scoreAfter);

@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         const std::optional<Scale> found = thisScale();
-        ASSERT_TRUE(found) << "no case for a device pixel ratio of " << qApp->devicePixelRatio();
+        if (!found)
+            FAIL() << "no case for a device pixel ratio of " << qApp->devicePixelRatio();
         scale = *found;
         showForm();
     }

@@ -124,8 +124,7 @@ private:
 };
 
 template <typename Timer>
-class TimerRules : public ::testing::Test {
-};
+using TimerRules = ::testing::Test;
 
 struct TimerNames {
     template <typename Timer>
