@@ -33,6 +33,13 @@ class WindowManager:
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=dies_with_parent)
         wait_for(self._managing, START_SECONDS, "the window manager to take the screen")
+        # The X server's first key through XTEST comes from another keyboard
+        # than its own, so it tells every client that the keyboard map
+        # changed; openbox then lets go of every key it binds and grabs them
+        # again, one by one, and a key pressed in between goes to the window
+        # with the focus instead. A key no binding holds has that done now:
+        # openbox reads its events in order, so before it manages a window.
+        self._run("xdotool", "key", "shift")
 
     def stop(self) -> None:
         if self.process is not None:
@@ -52,8 +59,7 @@ class WindowManager:
 
     def hold_focused(self, window: str) -> None:
         """Waits until openbox names the window as the one with the focus
-        (_NET_ACTIVE_WINDOW): its key bindings act on the window it holds
-        so, which is not always the one the X server has given the focus."""
+        (_NET_ACTIVE_WINDOW): the window its key bindings act on."""
         wait_for(self._active_window, START_SECONDS, f"openbox to hold window {window} as focused",
                  lambda seen: seen == int(window))
 
