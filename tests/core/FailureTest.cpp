@@ -109,19 +109,27 @@ TEST_F(Failures, FailedSecondLookKeepsTheFirstAndTheCountGoesOn)
 }
 
 // Roll 17 starts the countdown timer before it sets the count: when no
-// timer is left, the count stays as it was.
+// timer is left, the count stays as it was. A figure shot at 4 leaves a
+// count that is neither the start nor 0, so keeping it shows.
 TEST_F(Failures, FigureThatCannotGetItsTimerKeepsTheCountAsItWas)
 {
-    window.failEnablingOf(countdownTimer);
     start();
+    bringSpecialTarget();
+    window.setTimerInterval(spawnTimer, 100'000);
+    window.runUntil(window.now + 2000);
+    window.click(specialSlot);
+    ASSERT_EQ(state.Countdown, 4);
+
+    window.failEnablingOf(countdownTimer);
     bringSpecialTarget();
     EXPECT_EQ(window.reports, std::vector<std::string>{"Not enough timers available"});
     EXPECT_EQ(state.SpawnRoll, 17);
-    EXPECT_EQ(state.Countdown, 0);
+    EXPECT_EQ(state.Countdown, 4);
+    EXPECT_EQ(window.caption(countdownLabel), "");
     EXPECT_FALSE(window.isEnabled(countdownTimer));
     EXPECT_TRUE(window.isVisible(specialSlot)) << "shown before the timer was asked for";
     EXPECT_EQ(window.picture(specialSlot), "f3.ico");
-    EXPECT_EQ(window.timerInterval(spawnTimer), 1200u) << "the tick ended at the failing step";
+    EXPECT_EQ(window.timerInterval(spawnTimer), 100'000u) << "the tick ended at the failing step";
 }
 
 TEST_F(Failures, StartThatCannotGetATimerStopsAtThatStep)

@@ -233,6 +233,7 @@ class PlayerStories(Story):
                 home.mkdir()
                 self.start_game(home=home)
                 self.desktop.focus(self.game.main_window)
+                self.window_manager.hold_focused(self.game.main_window)
                 close(self.game.main_window)
                 code = wait_for(self.game.exit_code, QUIT_SECONDS, f"the game to end on the {way}",
                                 lambda code: code is not None)

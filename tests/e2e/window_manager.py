@@ -33,6 +33,13 @@ class WindowManager:
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=dies_with_parent)
         wait_for(self._managing, START_SECONDS, "the window manager to take the screen")
+        # The X server's first key through XTEST comes from another keyboard
+        # than its own, so it tells every client that the keyboard map
+        # changed; openbox then lets go of every key it binds and grabs them
+        # again, one by one, and a key pressed in between goes to the window
+        # with the focus instead. A key no binding holds has that done now:
+        # openbox reads its events in order, so before it manages a window.
+        self._run("xdotool", "key", "shift")
 
     def stop(self) -> None:
         if self.process is not None:
@@ -50,6 +57,12 @@ class WindowManager:
         top = client.y - frame.y
         return frame.x + frame.width - top // 2, frame.y + top // 2
 
+    def hold_focused(self, window: str) -> None:
+        """Waits until openbox names the window as the one with the focus
+        (_NET_ACTIVE_WINDOW): the window its key bindings act on."""
+        wait_for(self._active_window, START_SECONDS, f"openbox to hold window {window} as focused",
+                 lambda seen: seen == int(window))
+
     def ask_to_close(self, window: str) -> None:
         """What a task bar's Close does: the window manager hands the request on
         to the window as the close box does."""
@@ -59,6 +72,11 @@ class WindowManager:
         if self.process.poll() is not None:
             raise RuntimeError(f"openbox ended with {self.process.returncode}:\n{self.log_path.read_text()}")
         return "window id" in self._xprop("-root", "_NET_SUPPORTING_WM_CHECK")
+
+    def _active_window(self) -> int | None:
+        # xprop writes a window as "window id # 0x…", or the property is unset.
+        _, sign, value = self._xprop("-root", "_NET_ACTIVE_WINDOW").partition("#")
+        return int(value, 16) if sign else None
 
     def _cardinals(self, window: str, name: str) -> list[int]:
         _, equals, values = self._xprop("-id", window, "-f", name, "32c", name).partition("=")

@@ -110,30 +110,44 @@ struct Lettering {
     QRgb caption;
 };
 
-// Inside the frame and the focus mark, the face is the colour most common
-// along the top and bottom edges, which the caption does not reach; the
-// caption's core is the colour that stands off the face furthest, where
-// smoothing has not blended the two.
+QImage grabbed(TButton& button)
+{
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+template <typename Key>
+Key mostCommon(const std::map<Key, int>& counts)
+{
+    return std::ranges::max_element(counts, {}, &std::map<Key, int>::value_type::second)->first;
+}
+
+// The caption's glyphs are the pixels that change when the button is drawn
+// again without its caption; the frame, the bevel and the focus mark stay.
+// The caption's colour is the one most of them share, and the face the one
+// most of them have without the caption: both where the lettering is read.
 Lettering letteringOf(TButton& button)
 {
-    constexpr int frame = 4;
-    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect inside = image.rect().adjusted(frame, frame, -frame, -frame);
-    std::map<QRgb, int> edgeCounts;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        ++edgeCounts[image.pixel(x, inside.top())];
-        ++edgeCounts[image.pixel(x, inside.bottom())];
-    }
-    const QRgb face = std::ranges::max_element(edgeCounts, {}, &std::map<QRgb, int>::value_type::second)->first;
-    QRgb caption = face;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb colour = image.pixel(x, y);
-            if (contrastRatio(QColor(colour), QColor(face)) > contrastRatio(QColor(caption), QColor(face)))
-                caption = colour;
+    const QImage lettered = grabbed(button);
+    const QString caption = button.text();
+    button.setText({});
+    const QImage bare = grabbed(button);
+    button.setText(caption);
+    EXPECT_EQ(lettered.size(), bare.size());
+    std::map<QRgb, int> glyphCounts;
+    std::map<QRgb, int> faceCounts;
+    for (int y = 0; y < std::min(lettered.height(), bare.height()); ++y) {
+        for (int x = 0; x < std::min(lettered.width(), bare.width()); ++x) {
+            if (lettered.pixel(x, y) == bare.pixel(x, y))
+                continue;
+            ++glyphCounts[lettered.pixel(x, y)];
+            ++faceCounts[bare.pixel(x, y)];
         }
     }
-    return {face, caption};
+    if (glyphCounts.empty()) {
+        ADD_FAILURE() << "no glyph drawn for " << caption.toStdString();
+        return {};
+    }
+    return {mostCommon(faceCounts), mostCommon(glyphCounts)};
 }
 
 class ButtonCaptions : public ::testing::TestWithParam<Scheme> {};
