@@ -28,11 +28,14 @@
 #       Ends every process whose root is DIR, lazily unmounts all that is
 #       mounted under it, deepest first, then deletes it, refusing to while
 #       anything is still mounted there.
-#   debian_root_remove_on_exit DIR
+#   debian_root_remove_on_exit DIR [FUNCTION]
 #       Removes DIR when the shell exits, however it exits; an INT or TERM
-#       makes it exit. This sets the shell's EXIT, INT and TERM traps.
+#       makes it exit. FUNCTION, if given, is called with DIR first, to take
+#       out what should outlive it. This sets the shell's EXIT, INT and TERM
+#       traps.
 
 _debian_root_removals=()
+_debian_root_before_removal=()
 
 debian_root_make() {
     local suite=$1 dir=$2
@@ -141,6 +144,7 @@ _debian_root_remove_all() {
         debian_root_remove "$dir" || echo "debian_root_remove_on_exit: $dir is left" >&2
     done
     _debian_root_removals=()
+_debian_root_before_removal=()
 }
 
 debian_root_remove_on_exit() {
