@@ -52,6 +52,10 @@ package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libg
 # and diffoscope tells what differs.
 release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
 
+# Fresh Debian roots to check and install in (scripts/debian-root.sh):
+# mmdebstrap makes them, ip brings up the loopback of their own network.
+root_packages=(mmdebstrap iproute2)
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
