@@ -56,6 +56,17 @@ release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
 # mmdebstrap makes them, ip brings up the loopback of their own network.
 root_packages=(mmdebstrap iproute2)
 
+# The arm64 build (scripts/check-arm64), in a root of its own whose dpkg
+# takes arm64 as a foreign architecture: the build machine's cross
+# compilers, Qt's tools and the emulator, and beside them the :arm64
+# development packages the game and its tests link with. Qt's tools find
+# themselves through the build machine's own qt6-base-dev. g++, zlib1g-dev
+# and imagemagick build the loader and the fuzzer's seeds for the build
+# machine, to compare with.
+arm64_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-user-static
+    qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-roboto-unhinted g++ zlib1g-dev imagemagick)
+arm64_libraries=(qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
