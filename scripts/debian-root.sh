@@ -25,9 +25,9 @@
 #       X servers and buses there meet none of the host's, which share the
 #       abstract socket names of the same display or bus.
 #   debian_root_remove DIR
-#       Ends every process whose root is DIR, lazily unmounts all that is
-#       mounted under it, deepest first, then deletes it, refusing to while
-#       anything is still mounted there.
+#       Ends every process whose root is DIR or lies in it, lazily unmounts
+#       all that is mounted under it, deepest first, then deletes it,
+#       refusing to while anything is still mounted there.
 #   debian_root_remove_on_exit DIR [FUNCTION]
 #       Removes DIR when the shell exits, however it exits; an INT or TERM
 #       makes it exit. FUNCTION, if given, is called with DIR first, to take
@@ -107,13 +107,15 @@ debian_root_run_offline() {
         chroot "$dir" "${_debian_root_environment[@]}" "$@"
 }
 
-# Ends the processes whose root is DIR: politely, then for good.
+# Ends the processes whose root is DIR or a root made within it: politely,
+# then for good.
 _debian_root_end_processes() {
-    local dir=$1 signal process left
+    local dir=$1 signal process left root
     for signal in TERM KILL; do
         left=0
         for process in /proc/[0-9]*; do
-            [ "$(readlink "$process/root" 2>/dev/null)" = "$dir" ] || continue
+            root=$(readlink "$process/root" 2>/dev/null) || continue
+            [ "$root" = "$dir" ] || [ "${root#"$dir"/}" != "$root" ] || continue
             kill "-$signal" "${process#/proc/}" 2>/dev/null && left=1
         done
         [ "$left" -eq 0 ] && return 0
