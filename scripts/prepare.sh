@@ -47,11 +47,13 @@ art_packages=(qt6-svg-dev)
 # the source tarball.
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin
     rpm rpmlint cpio devscripts appstream-compose reuse xz-utils)
-# scripts/release on top: git lists the files of the source tarball;
-# reprotest builds the package twice in two worlds, faketime sets its
-# clock, disorderfs its order of files, sudo its user, localedef (in
-# locales) makes its locale, and diffoscope tells what differs.
-release_packages=(git reprotest faketime disorderfs sudo locales diffoscope-minimal)
+# scripts/release on top: reprotest builds the package twice in two worlds,
+# faketime sets its clock, disorderfs its order of files, sudo its user,
+# and diffoscope tells what differs.
+release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
+# And what the script calls itself: localedef, in locales, makes the other
+# builds' locale, and git lists the files of the commit it releases.
+release_packages+=(locales git)
 
 # Fresh Debian roots to check and install in (scripts/debian-root.sh):
 # mmdebstrap makes them, ip brings up the loopback of their own network.
