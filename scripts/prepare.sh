@@ -55,9 +55,8 @@ release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
 # builds' locale, and git lists the files of the commit it releases.
 release_packages+=(locales git)
 
-# Fresh Debian roots to check and install in (scripts/debian-root.sh):
-# mmdebstrap makes them, ip brings up the loopback of their own network.
-root_packages=(mmdebstrap iproute2)
+# Fresh Debian roots to check and install in (scripts/debian-root.sh).
+root_packages=(mmdebstrap)
 
 ensure_packages() {
     local missing=() package
