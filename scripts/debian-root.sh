@@ -9,8 +9,9 @@
 #   debian_root_make SUITE DIR [MMDEBSTRAP_OPTION...]
 #       Makes DIR, absent or empty, a minbase root of SUITE (bookworm,
 #       trixie, sid...) from $DEBIAN_MIRROR, deb.debian.org by default. The
-#       options go to mmdebstrap before the suite: --architectures=arm64,
-#       --include=git...
+#       options, after those in $DEBIAN_ROOT_OPTIONS, go to mmdebstrap
+#       before the suite: --architectures=arm64, --include=git,
+#       --aptopt=FILE...
 #   debian_root_mount DIR
 #       Mounts what programs expect there: DIR itself, bound privately so
 #       nothing mounted below it reaches the host; /proc, /sys, /dev bound
@@ -20,14 +21,10 @@
 #       Mounts DIR and runs COMMAND there as root with an environment of
 #       PATH, HOME, TERM and LANG=C.UTF-8 alone (pass more with env VAR=...).
 #       Returns COMMAND's exit code.
-#   debian_root_run_offline DIR COMMAND...
-#       The same in a network namespace of its own with a loopback alone, so
-#       X servers and buses there meet none of the host's, which share the
-#       abstract socket names of the same display or bus.
 #   debian_root_remove DIR
-#       Ends every process whose root is DIR, lazily unmounts all that is
-#       mounted under it, deepest first, then deletes it, refusing to while
-#       anything is still mounted there.
+#       Ends every process whose root is DIR or lies in it, lazily unmounts
+#       all that is mounted under it, deepest first, then deletes it,
+#       refusing to while anything is still mounted there.
 #   debian_root_remove_on_exit DIR [FUNCTION]
 #       Removes DIR when the shell exits, however it exits; an INT or TERM
 #       makes it exit. FUNCTION, if given, is called with DIR first, to take
@@ -45,7 +42,9 @@ debian_root_make() {
         echo "debian_root_make: $dir is not empty" >&2
         return 1
     fi
-    mmdebstrap --quiet --mode=root --variant=minbase "$@" "$suite" "$dir" \
+    local options=()
+    read -r -a options <<<"${DEBIAN_ROOT_OPTIONS:-}"
+    mmdebstrap --quiet --mode=root --variant=minbase "${options[@]}" "$@" "$suite" "$dir" \
         "${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 }
 
@@ -98,22 +97,15 @@ debian_root_run() {
     _debian_root_enter chroot "$dir" "${_debian_root_environment[@]}" "$@"
 }
 
-debian_root_run_offline() {
-    local dir
-    dir=$(realpath "$1")
-    shift
-    debian_root_mount "$dir"
-    _debian_root_enter unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
-        chroot "$dir" "${_debian_root_environment[@]}" "$@"
-}
-
-# Ends the processes whose root is DIR: politely, then for good.
+# Ends the processes whose root is DIR or a root made within it: politely,
+# then for good.
 _debian_root_end_processes() {
-    local dir=$1 signal process left
+    local dir=$1 signal process left root
     for signal in TERM KILL; do
         left=0
         for process in /proc/[0-9]*; do
-            [ "$(readlink "$process/root" 2>/dev/null)" = "$dir" ] || continue
+            root=$(readlink "$process/root" 2>/dev/null) || continue
+            [ "$root" = "$dir" ] || [ "${root#"$dir"/}" != "$root" ] || continue
             kill "-$signal" "${process#/proc/}" 2>/dev/null && left=1
         done
         [ "$left" -eq 0 ] && return 0

@@ -51,10 +51,12 @@ package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libg
 # faketime sets its clock, disorderfs its order of files, sudo its user,
 # and diffoscope tells what differs.
 release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
+# And what the script calls itself: localedef, in locales, makes the other
+# builds' locale, and git lists the files of the commit it releases.
+release_packages+=(locales git)
 
-# Fresh Debian roots to check and install in (scripts/debian-root.sh):
-# mmdebstrap makes them, ip brings up the loopback of their own network.
-root_packages=(mmdebstrap iproute2)
+# Fresh Debian roots to check and install in (scripts/debian-root.sh).
+root_packages=(mmdebstrap)
 
 # The arm64 build (scripts/check-arm64), in a root of its own whose dpkg
 # takes arm64 as a foreign architecture: the build machine's cross
