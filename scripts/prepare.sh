@@ -62,11 +62,15 @@ root_packages=(mmdebstrap)
 # takes arm64 as a foreign architecture: the build machine's cross
 # compilers, Qt's tools and the emulator, and beside them the :arm64
 # development packages the game and its tests link with. Qt's tools find
-# themselves through the build machine's own qt6-base-dev. g++, zlib1g-dev
-# and imagemagick build the loader and the fuzzer's seeds for the build
-# machine, to compare with.
+# themselves through the build machine's own qt6-base-dev. The game, the
+# loader and the fuzzer's seeds are built for the build machine too, to
+# compare with (g++ and the development packages, imagemagick), and both
+# games are played on an X server (the end-to-end stories' packages that
+# the emulated story needs).
 arm64_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-user-static
-    qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-roboto-unhinted g++ zlib1g-dev imagemagick)
+    qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-roboto-unhinted
+    g++ zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev imagemagick
+    python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
 arm64_libraries=(qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
 
 ensure_packages() {
