@@ -72,6 +72,11 @@ arm64_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-use
     g++ zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev imagemagick
     python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
 arm64_libraries=(qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The arm64 packages of a release (scripts/release-arm64): the game alone,
+# packed with dpkg-dev, whose dpkg-shlibdeps reads the program with file.
+arm64_release_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-user-static
+    qt6-base-dev qt6-base-dev-tools dpkg-dev file)
+arm64_release_libraries=(qt6-base-dev zlib1g-dev)
 
 ensure_packages() {
     local missing=() package
