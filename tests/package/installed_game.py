@@ -72,11 +72,13 @@ class RunningGame:
 def running_program(pid: int) -> Path:
     """The file a process runs. binfmt_misc hands a program built for
     another machine to its emulator, named in BRAMUR_EMULATOR, which is
-    given the program's path as its first argument."""
+    given the program's path, as the command wrote it, as its first
+    argument."""
     executable = Path(os.readlink(f"/proc/{pid}/exe"))
     emulator = os.environ.get("BRAMUR_EMULATOR")
     if emulator and executable == Path(emulator):
-        return Path(os.fsdecode(Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")[1]))
+        written = os.fsdecode(Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")[1])
+        return (Path(os.readlink(f"/proc/{pid}/cwd")) / written).resolve()
     return executable
 
 
