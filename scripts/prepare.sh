@@ -52,6 +52,32 @@ package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libg
 # faketime sets its clock, disorderfs its order of files, sudo its user,
 # and diffoscope tells what differs.
 release_packages=(reprotest faketime disorderfs sudo diffoscope-minimal)
+# And what the script calls itself: localedef, in locales, makes the other
+# builds' locale, and git lists the files of the commit it releases.
+release_packages+=(locales git)
+
+# Fresh Debian roots to check and install in (scripts/debian-root.sh).
+root_packages=(mmdebstrap)
+
+# The arm64 build (scripts/check-arm64), in a root of its own whose dpkg
+# takes arm64 as a foreign architecture: the build machine's cross
+# compilers, Qt's tools and the emulator, and beside them the :arm64
+# development packages the game and its tests link with. Qt's tools find
+# themselves through the build machine's own qt6-base-dev. The game, the
+# loader and the fuzzer's seeds are built for the build machine too, to
+# compare with (g++ and the development packages, imagemagick), and both
+# games are played on an X server (the end-to-end stories' packages that
+# the emulated story needs).
+arm64_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-user-static
+    qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-roboto-unhinted
+    g++ zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev imagemagick
+    python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng)
+arm64_libraries=(qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The arm64 packages of a release (scripts/release-arm64): the game alone,
+# packed with dpkg-dev, whose dpkg-shlibdeps reads the program with file.
+arm64_release_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-user-static
+    qt6-base-dev qt6-base-dev-tools dpkg-dev file)
+arm64_release_libraries=(qt6-base-dev zlib1g-dev)
 
 ensure_packages() {
     local missing=() package

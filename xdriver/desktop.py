@@ -71,6 +71,9 @@ class Desktop:
         # already there. The server keeps the motion ahead of the click.
         self._xdotool("mousemove", str(x), str(y), "click", button)
 
+    def move_pointer(self, x: int, y: int) -> None:
+        self._xdotool("mousemove", str(x), str(y))
+
     def start_click(self, x: int, y: int, button: str = LEFT_BUTTON) -> subprocess.Popen:
         """A click that goes on while the caller watches the screen."""
         return self._start_xdotool("mousemove", str(x), str(y), "click", button)

@@ -48,9 +48,12 @@ class GameProgram:
 
     def run(self, environment: dict[str, str]) -> None:
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([str(self.program), *self.arguments], cwd=self.directory, env=environment,
+            self.process = subprocess.Popen(self.command(), cwd=self.directory, env=environment,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=dies_with_parent)
+
+    def command(self) -> list[str]:
+        return [str(self.program), *self.arguments]
 
     @property
     def pid(self) -> int:

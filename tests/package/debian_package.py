@@ -17,8 +17,10 @@ APT_OPTIONS = ["-y", "-q", "--no-install-recommends", "-o", "DPkg::Lock::Timeout
 
 
 def architecture() -> str:
-    return subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
-                          check=True).stdout.strip()
+    """The machine's own, or, as dpkg-architecture sets it, the one a cross
+    build made the package for."""
+    return os.environ.get("DEB_HOST_ARCH") or subprocess.run(
+        ["dpkg", "--print-architecture"], capture_output=True, text=True, check=True).stdout.strip()
 
 
 class DebianPackage:

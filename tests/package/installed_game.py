@@ -69,6 +69,19 @@ class RunningGame:
             wait_for(self.exit_code, QUIT_SECONDS, "the killed game to end", lambda code: code is not None)
 
 
+def running_program(pid: int) -> Path:
+    """The file a process runs. binfmt_misc hands a program built for
+    another machine to its emulator, named in BRAMUR_EMULATOR, which is
+    given the program's path, as the command wrote it, as its first
+    argument."""
+    executable = Path(os.readlink(f"/proc/{pid}/exe"))
+    emulator = os.environ.get("BRAMUR_EMULATOR")
+    if emulator and executable == Path(emulator):
+        written = os.fsdecode(Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")[1])
+        return (Path(os.readlink(f"/proc/{pid}/cwd")) / written).resolve()
+    return executable
+
+
 class PlaysTheInstalledGame:
     """Steps of a story with `self.desktop` and `self.directory`, for a
     unittest.TestCase."""
@@ -83,7 +96,7 @@ class PlaysTheInstalledGame:
     def assert_runs_installed(self, game: RunningGame, program: Path, data: Path) -> None:
         """The command has handed over to the installed program, which runs
         in the face files' folder and shows the game's window."""
-        self.assertEqual(Path(os.readlink(f"/proc/{game.pid}/exe")), program)
+        self.assertEqual(running_program(game.pid), program)
         self.assertEqual(Path(os.readlink(f"/proc/{game.pid}/cwd")), data)
         self.assertEqual(self.desktop.window_name(game.main_window), layout.TITLE)
 

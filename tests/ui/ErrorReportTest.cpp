@@ -6,15 +6,14 @@
 #include "FormFixture.h"
 #include "GameTexts.h"
 #include "HeapProbe.h"
+#include "TTimer.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
-#include <chrono>
 #include <functional>
 
 namespace bramur::test {
@@ -175,15 +174,15 @@ protected:
     int drawsMade = 0;
 };
 
-// Runs the event loop until `done` holds or the deadline passes.
+// Runs the event loop until `done` holds or waiting is `over`.
 // QTest::qWaitFor sleeps between rounds of events, and a 1 ms timer would
 // tick once in ten meanwhile.
-bool runEventsUntil(const std::function<bool()>& done, QDeadlineTimer deadline)
+bool runEventsUntil(const std::function<bool()>& done, const std::function<bool()>& over)
 {
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired())
+        if (done() || over())
             loop.quit();
     });
     check.start(0);
@@ -212,17 +211,26 @@ TEST_F(ErrorStorm, TenMinutesOfFailingSpawnsFoldIntoOneBoxAndTheHeapStaysFlat)
     };
     std::array<Checkpoint, 3> checkpoints{{{100}, {1000}, {ticksInTenMinutes}}};
     int boxesAtTheEnd = 0;
-    // Each error lays the box out anew, some milliseconds apiece: the storm
-    // takes seconds, and many more on a busy machine under the sanitizers.
-    const QDeadlineTimer deadline(std::chrono::seconds(45));
+    // Each error lays the box out anew, some milliseconds apiece, and many
+    // more under the sanitizers or an emulator: the storm is given spawn
+    // ticks, not seconds. Every tick fails, so a checkpoint not reached in
+    // twice its errors' ticks never will be.
+    constexpr int ticksAllowedPerError = 2;
+    int spawnTicks = 0;
+    QObject::connect(form->timer(spawnTimer), &TTimer::timeout, [&] { ++spawnTicks; });
 
     showForm();
     form->Button2Click(startButton);
     form->setTimerInterval(spawnTimer, 1);
     whenTheBoxIsOpen(report, [&](QMessageBox&) {
+        const int ticksBeforeTheBox = spawnTicks;
         for (Checkpoint& checkpoint : checkpoints) {
             const auto folded = [&] { return report.errorsSinceOpened() >= checkpoint.errors; };
-            checkpoint.reached = runEventsUntil(folded, deadline);
+            const auto stormOver = [&] {
+                return !form->timer(spawnTimer)->enabled()
+                    || spawnTicks - ticksBeforeTheBox >= ticksAllowedPerError * checkpoint.errors;
+            };
+            checkpoint.reached = runEventsUntil(folded, stormOver);
             checkpoint.heapBytes = HeapProbe::bytesInUse();
             if (!checkpoint.reached)
                 break;
