@@ -33,6 +33,7 @@
 
 _debian_root_removals=()
 _debian_root_before_removal=()
+_debian_root_child=
 
 debian_root_make() {
     local suite=$1 dir=$2
@@ -44,7 +45,7 @@ debian_root_make() {
     fi
     local options=()
     read -r -a options <<<"${DEBIAN_ROOT_OPTIONS:-}"
-    mmdebstrap --quiet --mode=root --variant=minbase "${options[@]}" "$@" "$suite" "$dir" \
+    _debian_root_enter mmdebstrap --quiet --mode=root --variant=minbase "${options[@]}" "$@" "$suite" "$dir" \
         "${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 }
 
@@ -78,11 +79,14 @@ debian_root_mount() {
 }
 
 # Runs in the background and waits, so that an INT or TERM trap of the
-# calling shell runs at once rather than when the command ends.
+# calling shell runs at once rather than when the command ends; the trap
+# then ends the command first.
 _debian_root_enter() {
     local status=0
     "$@" <&0 &
-    wait $! || status=$?
+    _debian_root_child=$!
+    wait "$_debian_root_child" || status=$?
+    _debian_root_child=
     return "$status"
 }
 
@@ -131,16 +135,24 @@ debian_root_remove() {
 }
 
 _debian_root_remove_all() {
-    local dir
-    for dir in "${_debian_root_removals[@]}"; do
+    local index dir before
+    if [ -n "$_debian_root_child" ]; then
+        kill -TERM "$_debian_root_child" 2>/dev/null || true
+        wait "$_debian_root_child" 2>/dev/null || true
+    fi
+    for index in "${!_debian_root_removals[@]}"; do
+        dir=${_debian_root_removals[index]}
+        before=${_debian_root_before_removal[index]}
+        [ -z "$before" ] || "$before" "$dir" || echo "debian_root_remove_on_exit: $before $dir failed" >&2
         debian_root_remove "$dir" || echo "debian_root_remove_on_exit: $dir is left" >&2
     done
     _debian_root_removals=()
-_debian_root_before_removal=()
+    _debian_root_before_removal=()
 }
 
 debian_root_remove_on_exit() {
     _debian_root_removals+=("$1")
+    _debian_root_before_removal+=("${2:-}")
     trap '_debian_root_remove_all' EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
