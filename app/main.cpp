@@ -6,10 +6,12 @@
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "GameTexts.h"
+#include "ProcessEnd.h"
 #include "TForm1.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLatin1StringView>
 #include <QPixmap>
 
 #include <array>
@@ -35,5 +37,8 @@ int main(int argc, char* argv[])
     bramur::ErrorReport errorReport;
     bramur::TForm1 form(bramur::gameState, [&](const QString& message) { errorReport.report(message); });
     form.show();
-    return application.exec();
+    const int code = QApplication::exec();
+    if (QApplication::platformName() == QLatin1StringView("wayland"))
+        bramur::endProcessAfterEventLoop(code);
+    return code;
 }
