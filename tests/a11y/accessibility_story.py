@@ -133,7 +133,10 @@ class AccessibilityStory(Story):
 
     @staticmethod
     def pictures_on_show(reader: ScreenReader, window):
-        return [node for node, _ in reader.tree(window) if node.showing and node.role == IMAGE and node.name != STREET]
+        """The named pictures on show that have their place: a picture just
+        shown may be read before its size reaches the bus, with none."""
+        return [node for node, _ in reader.tree(window) if node.showing and node.role == IMAGE and node.name != STREET
+                and node.extents[2] > 0 and node.extents[3] > 0]
 
     @staticmethod
     def lies_in(node, area) -> bool:
