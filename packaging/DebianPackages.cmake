@@ -9,7 +9,8 @@
 # umask of the build; dpkg-deb gives every member the same, owned by root,
 # and every file is dated SOURCE_DATE_EPOCH, which CPackOptions.cmake sets.
 #
-# The debug symbol package is mended on the way:
+# Each package's Installed-Size is counted again, and the debug symbol
+# package is mended on the way:
 #
 # - Its md5sums name each file by its path in CPack's staging folder rather
 #   than in the package, which dpkg --verify and debsums cannot use, and
@@ -42,6 +43,27 @@ function(mend_debug_package tree served)
     file(CREATE_LINK ${served} ${tree}/usr/share/doc/${served}-dbgsym SYMBOLIC)
 endfunction()
 
+# Installed-Size as dpkg-gencontrol counts it: each file's size in KiB,
+# rounded up, and one for each folder and link. CPack counts the blocks the
+# staged files take, which differ from one file system to another.
+function(count_installed_size tree)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+    set(kibibytes 0)
+    foreach(name IN LISTS entries)
+        if(name MATCHES "^DEBIAN(/|$)")
+            continue()
+        elseif(IS_SYMLINK ${tree}/${name} OR IS_DIRECTORY ${tree}/${name})
+            math(EXPR kibibytes "${kibibytes} + 1")
+        else()
+            file(SIZE ${tree}/${name} bytes)
+            math(EXPR kibibytes "${kibibytes} + (${bytes} + 1023) / 1024")
+        endif()
+    endforeach()
+    file(READ ${tree}/DEBIAN/control control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${kibibytes}" control "${control}")
+    file(WRITE ${tree}/DEBIAN/control "${control}")
+endfunction()
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT package MATCHES "\\.d?deb$")
         continue()
@@ -52,6 +74,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "/([^/_]+)-dbgsym_[^/]*\\.ddeb$")
         mend_debug_package(${tree} ${CMAKE_MATCH_1})
     endif()
+    count_installed_size(${tree})
     # The folders that dpkg-deb and CPack's debug step make follow the umask.
     execute_process(COMMAND find ${tree} -type d -exec chmod 0755 {} + COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND find ${tree} -exec touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} {} +

@@ -88,6 +88,10 @@ class PackageChecks(unittest.TestCase):
             self.assertIn(package, depends)
         self.assertTrue(any(name.startswith(QT_WIDGETS_PREFIX) for name in depends), depends)
 
+    def test_installed_size_counts_the_files_not_the_blocks_they_took(self):
+        for package in (self.package, self.debug_package):
+            self.assertEqual(int(package.field("Installed-Size")), package.counted_size(), package.name)
+
     def test_small(self):
         self.assertLess(self.package.path.stat().st_size, MAX_BYTES)
 

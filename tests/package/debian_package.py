@@ -50,6 +50,16 @@ class DebianPackage:
                 (folders if member.isdir() else files).append(path)
         return files, folders
 
+    def counted_size(self) -> int:
+        """The KiB the package unpacks to as dpkg-gencontrol counts them:
+        each file rounded up, one for each folder and link, whatever file
+        system it was built on."""
+        tar = subprocess.run(["dpkg-deb", "--fsys-tarfile", str(self.path)], capture_output=True,
+                             check=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(tar)) as archive:
+            return sum(-(-member.size // 1024) if member.isfile() else 1
+                       for member in archive.getmembers() if member.name not in (".", "./"))
+
     def is_installed(self) -> bool:
         status = subprocess.run(["dpkg-query", "--show", "--showformat=${db:Status-Status}", self.name],
                                 capture_output=True, text=True).stdout
