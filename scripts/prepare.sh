@@ -25,8 +25,11 @@ style_packages=(clang-format clang-tidy flake8)
 # openbox and wmctrl: the stories that need a window manager's frame and close requests.
 # qt6ct: a desktop's dark colour scheme, as Qt applications are given it.
 # weston (with weston-screenshooter) and qt6-wayland: the stories on Wayland.
+# fonts-dejavu-core: the desktop's default sans-serif, in which Qt writes
+# the error box the stories read; without it fontconfig falls back to a
+# font whose slashes tesseract takes for quotes.
 e2e_packages=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
-    openbox wmctrl weston qt6-wayland qt6ct)
+    openbox wmctrl weston qt6-wayland qt6ct fonts-dejavu-core)
 # The accessibility story: a session bus, the accessibility bus and its
 # registry, and a screen reader's Python bindings.
 a11y_packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
