@@ -21,10 +21,12 @@
 #       Mounts DIR and runs COMMAND there as root with an environment of
 #       PATH, HOME, TERM and LANG=C.UTF-8 alone (pass more with env VAR=...).
 #       Returns COMMAND's exit code.
+#   debian_root_unmount DIR
+#       Lazily unmounts all that is mounted at or under DIR, deepest first.
 #   debian_root_remove DIR
-#       Ends every process whose root is DIR or lies in it, lazily unmounts
-#       all that is mounted under it, deepest first, then deletes it,
-#       refusing to while anything is still mounted there.
+#       Ends every process whose root is DIR or lies in it, unmounts it as
+#       debian_root_unmount does, then deletes it, refusing to while
+#       anything is still mounted there.
 #   debian_root_remove_on_exit DIR [FUNCTION]
 #       Removes DIR when the shell exits, however it exits; an INT or TERM
 #       makes it exit. FUNCTION, if given, is called with DIR first, to take
@@ -118,14 +120,19 @@ _debian_root_end_processes() {
     return 0
 }
 
+debian_root_unmount() {
+    local mount
+    _debian_root_mounts "$1" | while read -r mount; do
+        umount --lazy "$mount"
+    done
+}
+
 debian_root_remove() {
-    local dir mount
+    local dir
     [ -e "$1" ] || return 0
     dir=$(realpath "$1")
     _debian_root_end_processes "$dir"
-    _debian_root_mounts "$dir" | while read -r mount; do
-        umount --lazy "$mount"
-    done
+    debian_root_unmount "$dir"
     if [ -n "$(_debian_root_mounts "$dir")" ]; then
         echo "debian_root_remove: still mounted under $dir, not deleting it:" >&2
         _debian_root_mounts "$dir" >&2
