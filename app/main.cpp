@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "BuiltInPictures.h"
+#include "Error.h"
 #include "ErrorReport.h"
 #include "GameState.h"
 #include "GameTexts.h"
 #include "ProcessEnd.h"
+#include "StartUpFailure.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -16,6 +18,25 @@
 
 #include <array>
 #include <string>
+
+namespace {
+
+QIcon windowIcon(qreal devicePixelRatio)
+{
+    QIcon icon;
+    for (const QImage& drawing : bramur::BuiltInPictures::windowIcons(devicePixelRatio))
+        icon.addPixmap(QPixmap::fromImage(drawing));
+    return icon;
+}
+
+int ended(int code)
+{
+    if (QApplication::platformName() == QLatin1StringView("wayland"))
+        bramur::endProcessAfterEventLoop(code);
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,16 +50,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QString::fromUtf8(bramur::windowTitle));
     // Ties the window to the installed desktop entry, for docks and Wayland.
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
-    QIcon icon;
-    for (const QImage& drawing : bramur::BuiltInPictures::windowIcons(application.devicePixelRatio()))
-        icon.addPixmap(QPixmap::fromImage(drawing));
-    QApplication::setWindowIcon(icon);
+    try {
+        bramur::BuiltInPictures::verifyScene();
+        QApplication::setWindowIcon(windowIcon(application.devicePixelRatio()));
+    } catch (const bramur::Error& error) {
+        return ended(bramur::reportStartUpFailure(QString::fromUtf8(error.what())));
+    }
 
     bramur::ErrorReport errorReport;
     bramur::TForm1 form(bramur::gameState, [&](const QString& message) { errorReport.report(message); });
     form.show();
-    const int code = QApplication::exec();
-    if (QApplication::platformName() == QLatin1StringView("wayland"))
-        bramur::endProcessAfterEventLoop(code);
-    return code;
+    return ended(QApplication::exec());
 }

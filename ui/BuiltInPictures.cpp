@@ -4,15 +4,24 @@
 
 #include "BuiltInPictures.h"
 
+#include "Error.h"
 #include "IconReader.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace bramur {
 
 namespace {
 
 constexpr QSize iconSize(32, 32);
+constexpr QLatin1StringView plainSceneFile(":/scene.jpg");
+constexpr QLatin1StringView sharpSceneFile(":/scene@2x.jpg");
+
+[[noreturn]] void unreadable(const QString& resource, const QString& reason)
+{
+    throw Error(QStringLiteral("Cannot read the built-in picture \"%1\". %2").arg(resource, reason).toStdString());
+}
 
 QImage decodedScene(const QString& resource, qreal ratio)
 {
@@ -23,13 +32,13 @@ QImage decodedScene(const QString& resource, qreal ratio)
 
 const QImage& plainScene()
 {
-    static const QImage decoded = decodedScene(QStringLiteral(":/scene.jpg"), 1);
+    static const QImage decoded = decodedScene(plainSceneFile, 1);
     return decoded;
 }
 
 QImage sharpSceneDecoded()
 {
-    return decodedScene(QStringLiteral(":/scene@2x.jpg"), BuiltInPictures::sharpestRatio);
+    return decodedScene(sharpSceneFile, BuiltInPictures::sharpestRatio);
 }
 
 const QImage& sharpScene()
@@ -56,11 +65,25 @@ QImage reducedScene(qreal ratio)
 QImage readIcon(const QString& resource, QSize size)
 {
     QFile file(resource);
-    file.open(QIODevice::ReadOnly);
-    return IconReader::read(file, size);
+    if (!file.open(QIODevice::ReadOnly))
+        unreadable(resource, file.errorString());
+    try {
+        return IconReader::read(file, size);
+    } catch (const Error& error) {
+        unreadable(resource, QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace
+
+void BuiltInPictures::verifyScene()
+{
+    for (const QLatin1StringView resource : {plainSceneFile, sharpSceneFile}) {
+        QImageReader reader(resource);
+        if (!reader.canRead())
+            unreadable(resource, reader.errorString());
+    }
+}
 
 QImage BuiltInPictures::scene(qreal devicePixelRatio)
 {

@@ -32,6 +32,9 @@ TForm1::TForm1(GameState& state, ErrorReporter reportError, RandomDraw draw)
 {
     AccessibleFactory::install();
     setWindowTitle(QString::fromUtf8(bramur::windowTitle));
+    // Screen readers name the window by its title; newer Qt reads it from
+    // the native window alone, which a window not yet shown lacks.
+    setAccessibleName(windowTitle());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,6 +4,7 @@
 
 // The committed pictures, read the way the game reads them.
 #include "BuiltInPictures.h"
+#include "Error.h"
 #include "FaceTable.h"
 #include "IconReader.h"
 #include "PictureFile.h"
@@ -15,8 +16,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+// Qt's resource macros declare their functions where they stand, so they
+// stand outside any namespace.
+static void unregisterBuiltInPictures()
+{
+    Q_CLEANUP_RESOURCE(pictures);
+}
+static void registerBuiltInPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace bramur {
 namespace {
@@ -114,6 +127,36 @@ TEST(BuiltInPictures, WindowIconIsTheGunSight)
     const QImage& icon = BuiltInPictures::windowIcon();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+}
+
+// A program built without its pictures, as one missing Qt's JPEG plugin
+// reads its scene: it refuses to start, naming what it cannot read.
+TEST(BuiltInPictures, UnreadableOnesAreRefusedByName)
+{
+    EXPECT_NO_THROW(BuiltInPictures::verifyScene());
+
+    struct Reading {
+        const char* picture;
+        std::function<void()> read;
+    };
+    const Reading readings[] = {
+        {":/scene.jpg", [] { BuiltInPictures::verifyScene(); }},
+        {":/bramur.ico", [] { BuiltInPictures::windowIcon(); }},
+    };
+    unregisterBuiltInPictures();
+    struct Reregister {
+        ~Reregister() { registerBuiltInPictures(); }
+    } reregister;
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(reading.picture);
+        try {
+            reading.read();
+            ADD_FAILURE() << "read without its picture";
+        } catch (const Error& error) {
+            const std::string named = std::string("Cannot read the built-in picture \"") + reading.picture + "\". ";
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(named)) << error.what();
+        }
+    }
 }
 
 } // namespace
