@@ -8,10 +8,11 @@
 #
 #   debian_root_make SUITE DIR [MMDEBSTRAP_OPTION...]
 #       Makes DIR, absent or empty, a minbase root of SUITE (bookworm,
-#       trixie, sid...) from $DEBIAN_MIRROR, deb.debian.org by default. The
-#       options, after those in $DEBIAN_ROOT_OPTIONS, go to mmdebstrap
-#       before the suite: --architectures=arm64, --include=git,
-#       --aptopt=FILE...
+#       trixie, forky, sid, testing...) from $DEBIAN_MIRROR, deb.debian.org
+#       by default. The options, after those in $DEBIAN_ROOT_OPTIONS, go to
+#       mmdebstrap before the suite: --architectures=arm64, --include=git,
+#       --aptopt=FILE... For testing and unstable, by either name, apt in
+#       the root does not check the archive's Valid-Until, and says so.
 #   debian_root_mount DIR
 #       Mounts what programs expect there: DIR itself, bound privately so
 #       nothing mounted below it reaches the host; /proc, /sys, /dev bound
@@ -33,6 +34,11 @@
 #       out what should outlive it. This sets the shell's EXIT, INT and TERM
 #       traps.
 
+# Testing and unstable, by their names of this release cycle too: their
+# Release files are signed for a week and mirrors often serve them after
+# that, which apt refuses as expired. A stable release's have no end.
+_debian_root_rolling_suites=(testing forky unstable sid)
+
 _debian_root_removals=()
 _debian_root_before_removal=()
 _debian_root_child=
@@ -45,8 +51,13 @@ debian_root_make() {
         echo "debian_root_make: $dir is not empty" >&2
         return 1
     fi
-    local options=()
+    local options=() rolling
     read -r -a options <<<"${DEBIAN_ROOT_OPTIONS:-}"
+    for rolling in "${_debian_root_rolling_suites[@]}"; do
+        [ "$suite" = "$rolling" ] || continue
+        echo "debian_root_make: $suite is rolling, so apt in its root does not check the archive's Valid-Until"
+        options+=('--aptopt=Acquire::Check-Valid-Until "false"')
+    done
     _debian_root_enter mmdebstrap --quiet --mode=root --variant=minbase "${options[@]}" "$@" "$suite" "$dir" \
         "${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 }
@@ -153,7 +164,12 @@ _debian_root_remove_all() {
         [ -z "$before" ] || "$before" "$dir" || echo "debian_root_remove_on_exit: $before $dir failed" >&2
         debian_root_remove "$dir" || echo "debian_root_remove_on_exit: $dir is left" >&2
     done
-    _debian_root_removals=()
+    # Testing and unstable, by their names of this release cycle too: their
+# Release files are signed for a week and mirrors often serve them after
+# that, which apt refuses as expired. A stable release's have no end.
+_debian_root_rolling_suites=(testing forky unstable sid)
+
+_debian_root_removals=()
     _debian_root_before_removal=()
 }
 
