@@ -32,6 +32,12 @@ TICK_SECONDS = 5
 ANNOUNCE_SECONDS = 30
 FACE_SECONDS = 30
 QUIT_SECONDS = 10
+# Qt's bridge to the bus leaves unanswered a question libatspi asks of every
+# program it reads, and Qt 6.11 says so as a warning where 6.8 kept it for
+# debugging. The words are Qt's, not the game's, and change nothing a
+# reader hears: the story looks past this line alone.
+QT_UNANSWERED_QUESTION = ('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement '
+                          '"GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"')
 
 NAME_CHANGED = "object:property-change:accessible-name"
 SHOWING_CHANGED = "object:state-changed:showing"
@@ -122,7 +128,7 @@ class AccessibilityStory(Story):
         reader.press(buttons[layout.caption("Button1")][1])
         code = wait_for(self.game.exit_code, QUIT_SECONDS, "the game to quit", lambda code: code is not None)
         self.assertEqual(code, 0, self.game.log())
-        self.assertEqual(self.game.log(), "", "nothing on stderr")
+        self.assertEqual(self.games_own_output(), "", "nothing on stderr")
 
     def start_game(self):
         self.game = GameProgram(self.program, self.desktop, self.directory)
@@ -130,6 +136,10 @@ class AccessibilityStory(Story):
             face.write(self.face_writer, self.game.directory)
         self.addCleanup(self.game.stop)
         self.game.start()
+
+    def games_own_output(self) -> str:
+        return "".join(line for line in self.game.log().splitlines(keepends=True)
+                       if line.rstrip("\n") != QT_UNANSWERED_QUESTION)
 
     @staticmethod
     def pictures_on_show(reader: ScreenReader, window):
