@@ -9,6 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace bramur {
@@ -74,7 +75,7 @@ int nearest(const std::array<int, 3>& colour, const std::vector<std::array<int, 
 {
     int best = 0;
     double bestDistance = distance(colour, palette[0]);
-    for (int i = 1; i < int(palette.size()); ++i) {
+    for (int i = 1; std::cmp_less(i, palette.size()); ++i) {
         const double d = distance(colour, palette[i]);
         if (d < bestDistance) {
             best = i;
@@ -89,10 +90,10 @@ std::vector<std::array<int, 3>> medianCut(std::vector<Colour> colours, int entri
     std::vector<Box> boxes(1);
     boxes[0].colours = std::move(colours);
     measure(boxes[0]);
-    while (int(boxes.size()) < entries) {
+    while (std::cmp_less(boxes.size(), entries)) {
         // Split the box that carries the most error; ties go to the first.
         int worst = -1;
-        for (int i = 0; i < int(boxes.size()); ++i) {
+        for (int i = 0; std::cmp_less(i, boxes.size()); ++i) {
             if (boxes[i].colours.size() > 1 && (worst < 0 || boxes[i].error > boxes[worst].error))
                 worst = i;
         }
@@ -217,7 +218,7 @@ QImage PaletteQuantizer::quantize(const QImage& image, int maxColours)
 
     const int entries = maxColours - 1;
     std::vector<std::array<int, 3>> palette;
-    if (int(colours.size()) <= entries) {
+    if (std::cmp_less_equal(colours.size(), entries)) {
         for (const Colour& colour : colours)
             palette.push_back(colour.c);
     } else {

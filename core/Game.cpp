@@ -9,6 +9,7 @@
 #include "SpawnTable.h"
 
 #include <string>
+#include <utility>
 
 namespace bramur {
 
@@ -64,7 +65,7 @@ void Game::Timer1Timer(Control)
 
     state.SpawnRoll = window.randomDraw() + 1;
 
-    if (state.SpawnRoll >= 1 && state.SpawnRoll <= static_cast<std::int32_t>(spawnTable.size())) {
+    if (state.SpawnRoll >= 1 && std::cmp_less_equal(state.SpawnRoll, spawnTable.size())) {
         const SpawnRow& row = spawnTable[static_cast<std::size_t>(state.SpawnRoll - 1)];
         window.loadPicture(row.slot, row.pictureFile);
         window.setVisible(row.slot, true);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace bramur {
@@ -164,7 +165,7 @@ QImage decodePng(QByteArrayView data, QSize expected)
         invalidIcon();
     const auto width = qFromBigEndian<quint32>(data.data() + 16);
     const auto height = qFromBigEndian<quint32>(data.data() + 20);
-    if (width != quint32(expected.width()) || height != quint32(expected.height()))
+    if (std::cmp_not_equal(width, expected.width()) || std::cmp_not_equal(height, expected.height()))
         invalidIcon();
     if (const qsizetype limit = pngDataLimit(expected); inflatedImageData(data, limit) > limit)
         invalidIcon();
@@ -205,7 +206,7 @@ BitmapLayout checkedHeader(QByteArrayView data, QSize expected)
     const quint32 coloursUsed = u32(data, 32);
 
     // The colour rows and the mask rows share the header's height.
-    if (headerBytes < bitmapHeaderSize || headerBytes > quint32(data.size()))
+    if (headerBytes < bitmapHeaderSize || std::cmp_greater(headerBytes, data.size()))
         invalidIcon();
     if (width != expected.width() || doubledHeight != 2 * expected.height())
         invalidIcon();
@@ -271,7 +272,7 @@ bool readColourRows(QByteArrayView data, const BitmapLayout& layout, QImage& ima
             if (bits <= 8) {
                 const int bit = x * bits;
                 const int index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
-                out[x] = quint32(index) < layout.paletteEntries ? palette[index] : qRgb(0, 0, 0);
+                out[x] = std::cmp_less(index, layout.paletteEntries) ? palette[index] : qRgb(0, 0, 0);
             } else if (bits == 24) {
                 const uchar* bgr = row + 3 * qsizetype(x);
                 out[x] = qRgb(bgr[2], bgr[1], bgr[0]);
