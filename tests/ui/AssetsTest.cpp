@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -139,10 +140,10 @@ TEST(BuiltInPictures, UnreadableOnesAreRefusedByName)
         const char* picture;
         std::function<void()> read;
     };
-    const Reading readings[] = {
+    const std::array<Reading, 2> readings{{
         {":/scene.jpg", [] { BuiltInPictures::verifyScene(); }},
         {":/bramur.ico", [] { BuiltInPictures::windowIcon(); }},
-    };
+    }};
     unregisterBuiltInPictures();
     struct Reregister {
         ~Reregister() { registerBuiltInPictures(); }
