@@ -36,6 +36,8 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PREFIXES = ("/usr", "/opt/bramur-test")
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 PNG_RGBA = 6
+# A bare JPEG XL codestream, and one in its container.
+JXL_SIGNATURES = (b"\xff\x0a", b"\x00\x00\x00\x0cJXL \r\n\x87\n")
 # How far, on average, a catalogue icon's premultiplied channels may stray
 # from ours of its size: compose draws its 2x icons anew from the scalable
 # icon, whose edges librsvg smooths a shade differently from our painter
@@ -68,7 +70,7 @@ def png_size_and_colour(path: Path) -> tuple[int, int, int]:
 
 def png_pixels(path: Path) -> tuple[int, int, bytes]:
     """The width, height and RGBA rows of an 8-bit, non-interlaced RGBA PNG,
-    as our painter and compose write them."""
+    as our painter, compose and djxl write them."""
     data = path.read_bytes()
     width, height, colour = png_size_and_colour(path)
     depth, interlace = data[24], data[28]
@@ -238,12 +240,28 @@ class InstalledTree(unittest.TestCase):
             with self.subTest(icon=name):
                 self.assertEqual(icon.get("width"), icon.get("height"))
                 pixels = int(icon.get("width")) * int(icon.get("scale", "1"))
-                width, height, theirs = png_pixels(icons / name)
+                width, height, theirs = self.catalogue_icon_pixels(icons / name)
                 self.assertEqual((width, height), (pixels, pixels))
                 self.assertIn(pixels, ICON_SIZES, "no icon of ours to hold it to")
                 _, _, ours = png_pixels(root / f"share/icons/hicolor/{pixels}x{pixels}/apps/{self.app_id}.png")
                 self.assertLessEqual(mean_difference(ours, theirs), ICON_MEAN_DIFFERENCE)
         self.assert_shown_in_full(component)
+
+    def catalogue_icon_pixels(self, path: Path) -> tuple[int, int, bytes]:
+        """A catalogue icon's size and RGBA rows, in the format its name
+        gives, which its first bytes must bear out: PNG from AppStream
+        before 1.2, JPEG XL since, read back through djxl."""
+        head = path.read_bytes()[:12]
+        if path.suffix == ".png":
+            self.assertTrue(head.startswith(PNG_SIGNATURE), f"{path} is no PNG")
+            return png_pixels(path)
+        self.assertEqual(path.suffix, ".jxl", f"{path}: a format this test does not read")
+        self.assertTrue(head.startswith(JXL_SIGNATURES), f"{path} is no JPEG XL")
+        self.assertTrue(shutil.which("djxl"), "djxl, from libjxl-tools, reads the catalogue's JPEG XL icons")
+        decoded = Path(tempfile.mkdtemp(dir=self.staging)) / "icon.png"
+        subprocess.run(["djxl", str(path), str(decoded), "--bits_per_sample=8"], check=True,
+                       capture_output=True, timeout=TOOL_SECONDS)
+        return png_pixels(decoded)
 
     def assert_shown_in_full(self, component: ElementTree.Element) -> None:
         """What a software centre shows beyond the name: where to report and
