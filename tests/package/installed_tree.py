@@ -21,6 +21,7 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
+import zlib
 from pathlib import Path
 
 from check_command import parse_onto, run_checks
@@ -35,6 +36,13 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PREFIXES = ("/usr", "/opt/bramur-test")
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 PNG_RGBA = 6
+# A bare JPEG XL codestream, and one in its container.
+JXL_SIGNATURES = (b"\xff\x0a", b"\x00\x00\x00\x0cJXL \r\n\x87\n")
+# How far, on average, a catalogue icon's premultiplied channels may stray
+# from ours of its size: compose draws its 2x icons anew from the scalable
+# icon, whose edges librsvg smooths a shade differently from our painter
+# (about 0.3 of 255 apart), and keeps the others as they are.
+ICON_MEAN_DIFFERENCE = 1.0
 LAUNCH_SECONDS = 20
 TOOL_SECONDS = 120
 # The command is tried without a display.
@@ -58,6 +66,58 @@ def png_size_and_colour(path: Path) -> tuple[int, int, int]:
         raise AssertionError(f"{path} is no PNG")
     width, height, _depth, colour = struct.unpack(">IIBB", data[16:26])
     return width, height, colour
+
+
+def png_pixels(path: Path) -> tuple[int, int, bytes]:
+    """The width, height and RGBA rows of an 8-bit, non-interlaced RGBA PNG,
+    as our painter, compose and djxl write them."""
+    data = path.read_bytes()
+    width, height, colour = png_size_and_colour(path)
+    depth, interlace = data[24], data[28]
+    if (colour, depth, interlace) != (PNG_RGBA, 8, 0):
+        raise AssertionError(f"{path} is not 8-bit RGBA without interlacing: {(colour, depth, interlace)}")
+    chunks, position = [], 8
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        if kind == b"IDAT":
+            chunks.append(data[position + 8:position + 8 + length])
+        position += 12 + length
+    filtered = zlib.decompress(b"".join(chunks))
+    stride = width * 4
+    rows, above = [], bytes(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, row = filtered[start], bytearray(filtered[start + 1:start + 1 + stride])
+        for x in range(stride):
+            left = row[x - 4] if x >= 4 else 0
+            corner = above[x - 4] if x >= 4 else 0
+            if kind == 1:
+                row[x] = (row[x] + left) & 0xFF
+            elif kind == 2:
+                row[x] = (row[x] + above[x]) & 0xFF
+            elif kind == 3:
+                row[x] = (row[x] + (left + above[x]) // 2) & 0xFF
+            elif kind == 4:
+                guess = left + above[x] - corner
+                nearest = min((abs(guess - left), 0, left), (abs(guess - above[x]), 1, above[x]),
+                              (abs(guess - corner), 2, corner))[2]
+                row[x] = (row[x] + nearest) & 0xFF
+        rows.append(bytes(row))
+        above = row
+    return width, height, b"".join(rows)
+
+
+def mean_difference(ours: bytes, theirs: bytes) -> float:
+    """The mean gap between two RGBA images' premultiplied channels: what
+    a transparent pixel's colour is does not count."""
+    def premultiplied(pixels: bytes) -> list[int]:
+        return [pixels[i] * pixels[i - i % 4 + 3] // 255 if i % 4 != 3 else pixels[i] for i in range(len(pixels))]
+    return sum(map(lambda a, b: abs(a - b), premultiplied(ours), premultiplied(theirs))) / len(ours)
+
+
+def scale_suffix(icon: ElementTree.Element) -> str:
+    scale = icon.get("scale", "1")
+    return "" if scale == "1" else f"@{scale}"
 
 
 def desktop_entry(path: Path) -> configparser.SectionProxy:
@@ -168,13 +228,40 @@ class InstalledTree(unittest.TestCase):
         [component] = components.findall("component")
         self.assertEqual(component.findtext("id"), self.app_id)
         cached = component.findall("icon[@type='cached']")
-        self.assertIn("64", [icon.get("width") for icon in cached])
-        for icon in cached:
-            with self.subTest(icon=icon.get("width")):
-                size = int(icon.get("width"))
-                path = catalogue / f"icons/bramur/{size}x{size}" / icon.text
-                self.assertEqual(png_size_and_colour(path), (size, size, PNG_RGBA))
+        self.assertIn("64", [icon.get("width") for icon in cached if icon.get("scale", "1") == "1"])
+        # Each icon lies in the folder of its size and scale, 64x64@2 for 64
+        # at scale 2, and compose writes none that the catalogue does not name.
+        named = [(f"{icon.get('width')}x{icon.get('height')}{scale_suffix(icon)}/{icon.text}", icon)
+                 for icon in cached]
+        icons = catalogue / "icons/bramur"
+        self.assertEqual(sorted(str(path.relative_to(icons)) for path in icons.rglob("*") if not path.is_dir()),
+                         sorted(name for name, _ in named))
+        for name, icon in named:
+            with self.subTest(icon=name):
+                self.assertEqual(icon.get("width"), icon.get("height"))
+                pixels = int(icon.get("width")) * int(icon.get("scale", "1"))
+                width, height, theirs = self.catalogue_icon_pixels(icons / name)
+                self.assertEqual((width, height), (pixels, pixels))
+                self.assertIn(pixels, ICON_SIZES, "no icon of ours to hold it to")
+                _, _, ours = png_pixels(root / f"share/icons/hicolor/{pixels}x{pixels}/apps/{self.app_id}.png")
+                self.assertLessEqual(mean_difference(ours, theirs), ICON_MEAN_DIFFERENCE)
         self.assert_shown_in_full(component)
+
+    def catalogue_icon_pixels(self, path: Path) -> tuple[int, int, bytes]:
+        """A catalogue icon's size and RGBA rows, in the format its name
+        gives, which its first bytes must bear out: PNG from AppStream
+        before 1.2, JPEG XL since, read back through djxl."""
+        head = path.read_bytes()[:12]
+        if path.suffix == ".png":
+            self.assertTrue(head.startswith(PNG_SIGNATURE), f"{path} is no PNG")
+            return png_pixels(path)
+        self.assertEqual(path.suffix, ".jxl", f"{path}: a format this test does not read")
+        self.assertTrue(head.startswith(JXL_SIGNATURES), f"{path} is no JPEG XL")
+        self.assertTrue(shutil.which("djxl"), "djxl, from libjxl-tools, reads the catalogue's JPEG XL icons")
+        decoded = Path(tempfile.mkdtemp(dir=self.staging)) / "icon.png"
+        subprocess.run(["djxl", str(path), str(decoded), "--bits_per_sample=8"], check=True,
+                       capture_output=True, timeout=TOOL_SECONDS)
+        return png_pixels(decoded)
 
     def assert_shown_in_full(self, component: ElementTree.Element) -> None:
         """What a software centre shows beyond the name: where to report and
