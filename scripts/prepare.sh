@@ -49,10 +49,11 @@ art_packages=(qt6-svg-dev)
 # makes a software centre's catalogue, reading the scalable icon through
 # gdk-pixbuf's SVG loader (librsvg2-common), and writes its icons as JPEG XL
 # since AppStream 1.2, which djxl (libjxl-tools) reads back, as Debian's
-# ImageMagick cannot on any release; reuse reads the licences; git lists
-# the files the source tarball holds, and xz packs it.
+# ImageMagick cannot on any release, and ImageMagick reads the PNG icons;
+# reuse reads the licences; git lists the files the source tarball holds,
+# and xz packs it.
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream man-db libglib2.0-bin
-    rpm rpmlint cpio devscripts appstream-compose librsvg2-common libjxl-tools reuse git xz-utils)
+    rpm rpmlint cpio devscripts appstream-compose librsvg2-common libjxl-tools imagemagick reuse git xz-utils)
 # scripts/release on top: reprotest builds the package twice in two worlds,
 # faketime sets its clock, disorderfs its order of files, sudo its user,
 # and diffoscope tells what differs.

@@ -21,7 +21,6 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
-import zlib
 from pathlib import Path
 
 from check_command import parse_onto, run_checks
@@ -69,42 +68,14 @@ def png_size_and_colour(path: Path) -> tuple[int, int, int]:
 
 
 def png_pixels(path: Path) -> tuple[int, int, bytes]:
-    """The width, height and RGBA rows of an 8-bit, non-interlaced RGBA PNG,
-    as our painter, compose and djxl write them."""
-    data = path.read_bytes()
-    width, height, colour = png_size_and_colour(path)
-    depth, interlace = data[24], data[28]
-    if (colour, depth, interlace) != (PNG_RGBA, 8, 0):
-        raise AssertionError(f"{path} is not 8-bit RGBA without interlacing: {(colour, depth, interlace)}")
-    chunks, position = [], 8
-    while position < len(data):
-        length, kind = struct.unpack(">I4s", data[position:position + 8])
-        if kind == b"IDAT":
-            chunks.append(data[position + 8:position + 8 + length])
-        position += 12 + length
-    filtered = zlib.decompress(b"".join(chunks))
-    stride = width * 4
-    rows, above = [], bytes(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, row = filtered[start], bytearray(filtered[start + 1:start + 1 + stride])
-        for x in range(stride):
-            left = row[x - 4] if x >= 4 else 0
-            corner = above[x - 4] if x >= 4 else 0
-            if kind == 1:
-                row[x] = (row[x] + left) & 0xFF
-            elif kind == 2:
-                row[x] = (row[x] + above[x]) & 0xFF
-            elif kind == 3:
-                row[x] = (row[x] + (left + above[x]) // 2) & 0xFF
-            elif kind == 4:
-                guess = left + above[x] - corner
-                nearest = min((abs(guess - left), 0, left), (abs(guess - above[x]), 1, above[x]),
-                              (abs(guess - corner), 2, corner))[2]
-                row[x] = (row[x] + nearest) & 0xFF
-        rows.append(bytes(row))
-        above = row
-    return width, height, b"".join(rows)
+    """The width, height and RGBA rows of a PNG file, eight bits a channel,
+    as ImageMagick reads them."""
+    width, height, _ = png_size_and_colour(path)
+    pixels = subprocess.run(["convert", str(path), "-depth", "8", "rgba:-"], check=True, capture_output=True,
+                            timeout=TOOL_SECONDS).stdout
+    if len(pixels) != width * height * 4:
+        raise AssertionError(f"{path}: {len(pixels)} bytes of RGBA for {width} by {height}")
+    return width, height, pixels
 
 
 def mean_difference(ours: bytes, theirs: bytes) -> float:
