@@ -150,10 +150,30 @@ void TForm1::applyVisibility()
         widget(control)->setHidden(!visible);
 }
 
+namespace {
+
+// The window's own close key, as on Windows, so that it closes where no
+// window manager takes the key first. With Shift, Ctrl or Meta held too it
+// is another combination; the keypad's flag says nothing about F4.
+constexpr QKeyCombination closeKey{Qt::AltModifier, Qt::Key_F4};
+constexpr Qt::KeyboardModifiers heldModifiers
+    = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isCloseKey(const QKeyEvent& event)
+{
+    return QKeyCombination(event.modifiers() & heldModifiers, Qt::Key(event.key())) == closeKey;
+}
+
+} // namespace
+
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // Keys go to the focused button alone. The scroll area would page the
-    // view with what a button leaves; the bars still scroll with the mouse.
+    if (isCloseKey(*event)) {
+        close();
+        return;
+    }
+    // Other keys go to the focused button alone. The scroll area would page
+    // the view with what a button leaves; the bars still scroll with the mouse.
     event->ignore();
 }
 

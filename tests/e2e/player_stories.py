@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 import layout
-from desktop import WHEEL_DOWN, WHEEL_RIGHT
+from desktop import WHEEL_DOWN, WHEEL_RIGHT, Desktop
 from face import FACES
 from game_program import GameProgram
 from game_screen import SCENE, UNCLEAR, GameScreen
@@ -21,6 +21,7 @@ from waiting import holds_for, wait_for
 from window_icon import icon_file_pixels, window_icons
 from window_manager import WindowManager
 from window_reference import WindowReference
+from x_server import XServer
 
 # Generous: the machine may be building something else meanwhile.
 FIRST_PAINT_SECONDS = 20
@@ -60,6 +61,15 @@ style=Fusion
 # Inside a button's frame and focus mark.
 BUTTON_FRAME = 4
 WHITE = (255, 255, 255)
+# Alt+F4 as the X server's very first key: under openbox it may come while
+# openbox takes its key grabs again, and with no window manager nothing but
+# the game takes it. Each case: whether openbox runs, whether a round is on.
+ALT_F4_FIRST_KEY_CASES = (
+    ("openbox, at rest", True, False),
+    ("openbox, during a round", True, True),
+    ("no window manager, at rest", False, False),
+    ("no window manager, during a round", False, True),
+)
 
 START = layout.BUTTONS["Button2"][0]
 STOP = layout.BUTTONS["Button4"][0]
@@ -239,6 +249,24 @@ class PlayerStories(Story):
                                 lambda code: code is not None)
                 self.assertEqual(code, 0, self.game.log())
 
+    def test_alt_f4_as_the_first_key_ends_the_game(self):
+        for number, (case, managed, in_round) in enumerate(ALT_F4_FIRST_KEY_CASES, 1):
+            with self.subTest(case=case):
+                home = self.start_fresh_x_server(str(number))
+                if managed:
+                    self.start_window_manager(home, shift_first=False)
+                self.start_game(home=home)
+                if in_round:
+                    self.screen.click(START)
+                    wait_for(self.seconds, TICK_SECONDS, "the round's first second", lambda s: s and s >= 1)
+                self.desktop.focus(self.game.main_window)
+                if managed:
+                    self.window_manager.hold_focused(self.game.main_window)
+                self.desktop.press("alt+F4")
+                code = wait_for(self.game.exit_code, QUIT_SECONDS, f"the game to end on Alt+F4, {case}",
+                                lambda code: code is not None)
+                self.assertEqual(code, 0, self.game.log())
+
     def test_window_opens_at_its_place_under_a_window_manager(self):
         self.start_window_manager()
         self.start_game()
@@ -263,10 +291,22 @@ class PlayerStories(Story):
 
     # Steps of the stories
 
-    def start_window_manager(self):
-        self.window_manager = WindowManager(self.desktop.environment, self.directory)
+    def start_window_manager(self, directory: Path | None = None, shift_first: bool = True):
+        self.window_manager = WindowManager(self.desktop.environment, directory or self.directory)
         self.addCleanup(self.window_manager.stop)
-        self.window_manager.start()
+        self.window_manager.start(shift_first)
+
+    def start_fresh_x_server(self, name: str) -> Path:
+        """Ends what the story has started so far, then starts an X server
+        whose first key is yet to come, in a folder `name` of its own."""
+        self.doCleanups()
+        directory = self.directory / name
+        directory.mkdir()
+        self.server = XServer(directory)
+        self.addCleanup(self.server.stop)
+        self.server.start()
+        self.desktop = Desktop(self.server)
+        return directory
 
     def settled_window(self, like: WindowReference | None = None) -> WindowReference:
         """The game's window, focused, once two looks in a row agree, and

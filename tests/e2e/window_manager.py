@@ -27,7 +27,9 @@ class WindowManager:
         self.log_path = directory / "openbox.log"
         self.process: subprocess.Popen | None = None
 
-    def start(self) -> None:
+    def start(self, shift_first: bool = True) -> None:
+        """Starts openbox; with `shift_first` it gets the X server's first
+        key, Shift, before any window comes up."""
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
@@ -39,7 +41,8 @@ class WindowManager:
         # again, one by one, and a key pressed in between goes to the window
         # with the focus instead. A key no binding holds has that done now:
         # openbox reads its events in order, so before it manages a window.
-        self._run("xdotool", "key", "shift")
+        if shift_first:
+            self._run("xdotool", "key", "shift")
 
     def stop(self) -> None:
         if self.process is not None:

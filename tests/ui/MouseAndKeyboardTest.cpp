@@ -314,5 +314,61 @@ TEST_F(Keyboard, ExitButtonEndsTheEventLoopWithCodeZero)
     EXPECT_FALSE(form->isVisible());
 }
 
+struct WindowKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+};
+
+void PrintTo(const WindowKey& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class KeysOnAFocusedButton : public FormFixture,
+                             public ::testing::WithParamInterface<std::tuple<Control, WindowKey>> {};
+
+TEST_P(KeysOnAFocusedButton, CloseTheWindowOnlyAsAltF4)
+{
+    const auto& [button, key] = GetParam();
+    showForm();
+    // A round on, so that a stray start, pause or stop would show.
+    form->Button2Click(startButton);
+    form->widget(button)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->widget(button));
+    QTest::keyClick(form->windowHandle(), key.key, key.modifiers);
+    EXPECT_EQ(form->isVisible(), !key.closes);
+    if (!key.closes) {
+        EXPECT_TRUE(form->timer(spawnTimer)->enabled());
+        EXPECT_EQ(QApplication::focusWidget(), form->widget(button));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysOnAFocusedButton,
+    ::testing::Combine(::testing::ValuesIn(tabOrder),
+        ::testing::Values(WindowKey{"AltF4", Qt::Key_F4, Qt::AltModifier, true},
+            WindowKey{"AltF4OnKeypad", Qt::Key_F4, Qt::AltModifier | Qt::KeypadModifier, true},
+            WindowKey{"F4", Qt::Key_F4, Qt::NoModifier, false},
+            WindowKey{"CtrlF4", Qt::Key_F4, Qt::ControlModifier, false},
+            WindowKey{"AltShiftF4", Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier, false},
+            WindowKey{"CtrlAltF4", Qt::Key_F4, Qt::AltModifier | Qt::ControlModifier, false},
+            WindowKey{"AltF3", Qt::Key_F3, Qt::AltModifier, false},
+            WindowKey{"Alt", Qt::Key_Alt, Qt::AltModifier, false})),
+    [](const auto& info) { return std::string(controlName(std::get<0>(info.param))) + std::get<1>(info.param).name; });
+
+TEST_F(Keyboard, AltF4EndsTheEventLoopWithCodeZero)
+{
+    showForm();
+    QTimer::singleShot(0, [this] {
+        QTest::keyClick(form->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        // A key that left the window open would leave the loop running.
+        if (form->isVisible())
+            QApplication::exit(1);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
 } // namespace
 } // namespace bramur::test
