@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 import layout
-from desktop import WHEEL_DOWN, WHEEL_RIGHT, Desktop
+from desktop import WHEEL_DOWN, WHEEL_RIGHT
 from face import FACES
 from game_program import GameProgram
 from game_screen import SCENE, UNCLEAR, GameScreen
@@ -21,7 +21,6 @@ from waiting import holds_for, wait_for
 from window_icon import icon_file_pixels, window_icons
 from window_manager import WindowManager
 from window_reference import WindowReference
-from x_server import XServer
 
 # Generous: the machine may be building something else meanwhile.
 FIRST_PAINT_SECONDS = 20
@@ -302,10 +301,7 @@ class PlayerStories(Story):
         self.doCleanups()
         directory = self.directory / name
         directory.mkdir()
-        self.server = XServer(directory)
-        self.addCleanup(self.server.stop)
-        self.server.start()
-        self.desktop = Desktop(self.server)
+        self.start_x_server(directory)
         return directory
 
     def settled_window(self, like: WindowReference | None = None) -> WindowReference:

@@ -40,9 +40,10 @@ class Story(unittest.TestCase):
         finally:
             shutil.rmtree(self.directory, ignore_errors=True)
 
-    def start_x_server(self, **options) -> None:
-        """An X server of the story's own, ended with it, and `self.desktop` on it."""
-        self.server = XServer(self.directory, **options)
+    def start_x_server(self, directory: Path | None = None, **options) -> None:
+        """An X server of the story's own, ended with it, and `self.desktop` on
+        it; its files in `directory`, the story's folder unless given."""
+        self.server = XServer(directory or self.directory, **options)
         self.addCleanup(self.server.stop)
         self.server.start()
         self.desktop = Desktop(self.server)
