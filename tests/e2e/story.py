@@ -48,9 +48,13 @@ class Story(unittest.TestCase):
         self.server.start()
         self.desktop = Desktop(self.server)
 
+    def artefact_name(self) -> str:
+        """What the files a failed story leaves are named after."""
+        return self._testMethodName.removeprefix("test_")
+
     def _keep_artefacts(self):
         FAILURE_ARTEFACTS.mkdir(exist_ok=True)
-        story = self._testMethodName.removeprefix("test_")
+        story = self.artefact_name()
         desktop = getattr(self, "desktop", None)
         if desktop and desktop.last_shot:
             desktop.last_shot.save_ppm(FAILURE_ARTEFACTS / f"{story}.ppm")

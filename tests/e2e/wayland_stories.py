@@ -12,9 +12,15 @@ screen shows weston's output. Every story first takes the window as the game
 paints it on X11; the game's window on Wayland is found by that frame's most
 telling row. One story runs weston headless instead and compares the whole
 frame with weston's own screenshot.
+
+A story that fails after weston died of a signal is told again once, from
+the start, in a fresh compositor: weston is not the game, and now and then
+crashes on a click from its X11 back end. A second crash fails the story,
+naming weston and its signals.
 """
 
 import sys
+import unittest
 from pathlib import Path
 
 from face import FACES
@@ -24,7 +30,7 @@ from rgb_image import RgbImage
 from story import FAILURE_ARTEFACTS, tell_stories
 from waiting import wait_for
 from wayland_game import WaylandGame
-from weston import HEADLESS, NESTED, Weston
+from weston import HEADLESS, NESTED, Weston, signal_text
 from weston_desktop import SCREEN_GEOMETRY, WestonDesktop
 
 # Each look is a screenshot of weston's, read from a PNG file.
@@ -41,6 +47,61 @@ TITLE_BAR_ROWS = 20
 # Clicked to make the window active: a corner of the street, which answers
 # no click.
 INERT_INSET = 10
+# What a story's test result hears of: held back during a telling.
+HELD_OUTCOMES = frozenset({"addSuccess", "addFailure", "addError", "addSubTest", "addSkip", "addExpectedFailure",
+                           "addUnexpectedSuccess", "addDuration", "stopTest"})
+
+
+class Telling:
+    """Stands for the runner's `result` in one telling of a story, and holds
+    back what the telling comes to until the story knows whether it counts.
+    Its failures and errors are the telling's own, so that Story.run keeps
+    the artefacts of a failed telling. The runner hears of the story's start
+    once, however often it is told: from the telling that is not `again`."""
+
+    def __init__(self, result: unittest.TestResult, again: bool):
+        self.result = result
+        self.again = again
+        self.held: list[tuple[str, tuple]] = []
+        self.failures: list = []
+        self.errors: list = []
+
+    def startTest(self, test):
+        if not self.again:
+            self.result.startTest(test)
+
+    def addFailure(self, test, err):
+        self.failures.append(err)
+        self.held.append(("addFailure", (test, err)))
+
+    def addError(self, test, err):
+        self.errors.append(err)
+        self.held.append(("addError", (test, err)))
+
+    def addSubTest(self, test, subtest, err):
+        if err is not None:
+            (self.failures if issubclass(err[0], test.failureException) else self.errors).append(err)
+        self.held.append(("addSubTest", (test, subtest, err)))
+
+    def __getattr__(self, name):
+        forwarded = getattr(self.result, name)
+        if name in HELD_OUTCOMES:
+            return lambda *arguments: self.held.append((name, arguments))
+        return forwarded
+
+    def failed(self) -> bool:
+        return bool(self.failures or self.errors)
+
+    def summary(self) -> str:
+        """The first line of each failure and error."""
+        return "; ".join(f"{kind.__name__}: {next(iter(str(exception).splitlines()), '')}"
+                         for kind, exception, _traceback in self.failures + self.errors)
+
+    def count(self) -> None:
+        """Tells the runner what the telling came to."""
+        for name, arguments in self.held:
+            getattr(self.result, name)(*arguments)
+        self.held.clear()
 
 
 class WaylandStories(PlayerStories):
@@ -48,6 +109,49 @@ class WaylandStories(PlayerStories):
     game writes nothing to its output in any of them."""
 
     directory_prefix = "bramur-wayland-"
+    # The telling under way: 2 once weston's crash made the story start again.
+    telling = 1
+
+    def run(self, result=None):
+        result = result or self.defaultTestResult()
+        first = self._tell(result, 1)
+        crash = self.compositor_crash()
+        if crash is None or not first.failed():
+            first.count()
+            return result
+        print(f"weston ended by {signal_text(crash)} during the story; telling it again in a fresh compositor\n"
+              f"  the first telling: {first.summary()}", file=sys.stderr)
+        second = self._tell(result, 2)
+        again = self.compositor_crash()
+        if again is not None and second.failed():
+            weston = self.failureException(f"weston ended by {signal_text(again)} in the fresh compositor too, "
+                                           f"and by {signal_text(crash)} the first time: the compositor broke "
+                                           "the story twice")
+            result.addFailure(self, (type(weston), weston, None))
+        second.count()
+        return result
+
+    def _tell(self, result: unittest.TestResult, telling: int) -> Telling:
+        self.telling = telling
+        # Nothing of the last telling's is taken for this one's.
+        for name in ("compositor", "desktop", "game"):
+            vars(self).pop(name, None)
+        told = Telling(result, again=telling > 1)
+        try:
+            super().run(told)
+        except BaseException:
+            told.count()
+            raise
+        return told
+
+    def compositor_crash(self) -> int | None:
+        """The signal this telling's weston died of, if one did."""
+        compositor = getattr(self, "compositor", None)
+        return compositor.fatal_signal() if compositor is not None else None
+
+    def artefact_name(self) -> str:
+        name = super().artefact_name()
+        return f"{name}-first-telling" if self.telling == 1 and self.compositor_crash() is not None else name
 
     def setUp(self):
         self.start_x_server(screen_geometry=SCREEN_GEOMETRY)
@@ -159,7 +263,7 @@ class WaylandStories(PlayerStories):
         # What the game's window was last looked for in.
         look = getattr(getattr(self, "game", None), "last_look", None)
         if look:
-            look.save_ppm(FAILURE_ARTEFACTS / f"{self._testMethodName.removeprefix('test_')}-wayland.ppm")
+            look.save_ppm(FAILURE_ARTEFACTS / f"{self.artefact_name()}-wayland.ppm")
 
 
 def main() -> int:

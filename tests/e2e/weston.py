@@ -6,6 +6,7 @@
 story's X server, whose input reaches it through the X11 back end's window
 as a seat of its own, or headless, with screenshots on request."""
 
+import signal
 import socket
 import subprocess
 from pathlib import Path
@@ -45,6 +46,7 @@ class Weston:
         self.backend = backend
         self.process: subprocess.Popen | None = None
         self._x_window: str | None = None
+        self._ended_by_story = False
 
     def start(self) -> None:
         command = ["weston", *self.backend, *COMMON_OPTIONS, f"--width={OUTPUT_WIDTH}",
@@ -55,8 +57,21 @@ class Weston:
         wait_for(self._accepts_clients, START_SECONDS, "weston to take clients")
 
     def stop(self) -> None:
-        if self.process is not None:
+        if self.process is not None and self.process.poll() is None:
+            self._ended_by_story = True
             end(self.process, STOP_SECONDS)
+
+    def fatal_signal(self) -> int | None:
+        """The signal weston died of, if it died of one and the story did
+        not end it. Weston ends with 0 on the story's SIGTERM, and the story
+        kills it only when it lingers; any other signal is weston's own,
+        even should it die of it just as the story ends it."""
+        code = self.process.poll() if self.process is not None else None
+        if code is None or code >= 0:
+            return None
+        if self._ended_by_story and -code in (signal.SIGTERM, signal.SIGKILL):
+            return None
+        return -code
 
     def x_window(self) -> str:
         """The window of the X11 back end, which shows the output (nested
@@ -84,3 +99,11 @@ class Weston:
                 return True
             except OSError:
                 return False
+
+
+def signal_text(number: int) -> str:
+    """signal 11 (SIGSEGV)"""
+    try:
+        return f"signal {number} ({signal.Signals(number).name})"
+    except ValueError:
+        return f"signal {number}"
