@@ -164,12 +164,7 @@ _debian_root_remove_all() {
         [ -z "$before" ] || "$before" "$dir" || echo "debian_root_remove_on_exit: $before $dir failed" >&2
         debian_root_remove "$dir" || echo "debian_root_remove_on_exit: $dir is left" >&2
     done
-    # Testing and unstable, by their names of this release cycle too: their
-# Release files are signed for a week and mirrors often serve them after
-# that, which apt refuses as expired. A stable release's have no end.
-_debian_root_rolling_suites=(testing forky unstable sid)
-
-_debian_root_removals=()
+    _debian_root_removals=()
     _debian_root_before_removal=()
 }
 
