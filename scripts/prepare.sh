@@ -85,6 +85,14 @@ arm64_release_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 
     qt6-base-dev qt6-base-dev-tools dpkg-dev file)
 arm64_release_libraries=(qt6-base-dev zlib1g-dev)
 
+# Qt for Windows (scripts/windows-qt), in a Debian 13 root of its own:
+# apt-get source needs dpkg-dev to unpack qt6-base; Debian's MinGW-w64
+# compilers of the posix thread model, zlib for Windows and the root's own
+# Qt tools (moc, rcc, uic) build it. A small program built against the
+# result is run by Wine, 64-bit alone, with no display.
+windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+    qt6-base-dev qt6-base-dev-tools wine64)
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
