@@ -84,6 +84,11 @@ arm64_libraries=(qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev l
 arm64_release_packages=(cmake ninja-build pkg-config crossbuild-essential-arm64 qemu-user-static
     qt6-base-dev qt6-base-dev-tools dpkg-dev file)
 arm64_release_libraries=(qt6-base-dev zlib1g-dev)
+# Qt for WebAssembly (scripts/web-qt), in a root of Debian 13 "trixie": its
+# emscripten, Qt's host tools of the version of the qt6-base source built
+# (qt6-base-dev holds their CMake files), dpkg-dev for apt-get source, and
+# Chromium with python3's web server to load the probe's page.
+web_qt_packages=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev python3 chromium)
 
 # Qt for Windows (scripts/windows-qt), in a Debian 13 root of its own:
 # apt-get source needs dpkg-dev to unpack qt6-base; Debian's MinGW-w64
