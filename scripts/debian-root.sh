@@ -13,6 +13,11 @@
 #       mmdebstrap before the suite: --architectures=arm64, --include=git,
 #       --aptopt=FILE... For testing and unstable, by either name, apt in
 #       the root does not check the archive's Valid-Until, and says so.
+#   debian_suite_versions SUITE DIR SOURCE [PACKAGE...]
+#       Prints the version of source package SOURCE in SUITE's main, then
+#       each PACKAGE's, one a line: what a root of SUITE made now would
+#       build from and install. This machine's apt reads the archive's
+#       indices with a state of its own in DIR, which later calls may reuse.
 #   debian_root_mount DIR
 #       Mounts what programs expect there: DIR itself, bound privately so
 #       nothing mounted below it reaches the host; /proc, /sys, /dev bound
@@ -51,15 +56,44 @@ debian_root_make() {
         echo "debian_root_make: $dir is not empty" >&2
         return 1
     fi
-    local options=() rolling
+    local options=()
     read -r -a options <<<"${DEBIAN_ROOT_OPTIONS:-}"
-    for rolling in "${_debian_root_rolling_suites[@]}"; do
-        [ "$suite" = "$rolling" ] || continue
+    if _debian_root_is_rolling "$suite"; then
         echo "debian_root_make: $suite is rolling, so apt in its root does not check the archive's Valid-Until"
         options+=('--aptopt=Acquire::Check-Valid-Until "false"')
-    done
+    fi
     _debian_root_enter mmdebstrap --quiet --mode=root --variant=minbase "${options[@]}" "$@" "$suite" "$dir" \
         "${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+}
+
+_debian_root_is_rolling() {
+    local rolling
+    for rolling in "${_debian_root_rolling_suites[@]}"; do
+        [ "$1" != "$rolling" ] || return 0
+    done
+    return 1
+}
+
+debian_suite_versions() {
+    local suite=$1 dir=$2 source=$3 package
+    shift 3
+    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+    mkdir -p "$dir/lists/partial" "$dir/archives/partial" "$dir/sources.list.d" "$dir/preferences.d"
+    touch "$dir/status"
+    printf '%s\n' "deb [signed-by=$keyring] $mirror $suite main" "deb-src [signed-by=$keyring] $mirror $suite main" \
+        >"$dir/sources.list"
+    local options=(-o Dir::State::Lists="$dir/lists" -o Dir::State::status="$dir/status" -o Dir::Cache="$dir"
+        -o Dir::Cache::Archives="$dir/archives" -o Dir::Etc::SourceList="$dir/sources.list"
+        -o Dir::Etc::SourceParts="$dir/sources.list.d" -o Dir::Etc::PreferencesParts="$dir/preferences.d"
+        -o Dir::Etc::Preferences="$dir/preferences" -o APT::Architecture="$(dpkg --print-architecture)"
+        -o APT::Architectures::="$(dpkg --print-architecture)" -o Acquire::Languages=none -o APT::Sandbox::User=root)
+    ! _debian_root_is_rolling "$suite" || options+=(-o Acquire::Check-Valid-Until=false)
+    apt-get "${options[@]}" update -qq
+    apt-cache "${options[@]}" showsrc --only-source "$source" | sed -n 's/^Version: //p' | sort --version-sort |
+        tail -n 1
+    for package in "$@"; do
+        apt-cache "${options[@]}" show --no-all-versions "$package" | sed -n 's/^Version: //p'
+    done
 }
 
 # The mount points at or below DIR, deepest first.
