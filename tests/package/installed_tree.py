@@ -225,6 +225,7 @@ class InstalledTree(unittest.TestCase):
         head = path.read_bytes()[:12]
         if path.suffix == ".png":
             self.assertTrue(head.startswith(PNG_SIGNATURE), f"{path} is no PNG")
+            self.assertEqual(png_size_and_colour(path)[2], PNG_RGBA, f"{path} keeps no alpha channel")
             return png_pixels(path)
         self.assertEqual(path.suffix, ".jxl", f"{path}: a format this test does not read")
         self.assertTrue(head.startswith(JXL_SIGNATURES), f"{path} is no JPEG XL")
