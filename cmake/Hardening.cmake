@@ -28,8 +28,14 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
 set(hardening_flags -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
-# Relocations read-only once the loader has resolved them all at start-up.
-set(hardening_link_flags -Wl,-z,relro -Wl,-z,now)
+if(WIN32)
+    # The PE loader's defences: the program moved anywhere in the 64-bit
+    # address space, and no code run from its data.
+    set(hardening_link_flags -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+else()
+    # Relocations read-only once the loader has resolved them all at start-up.
+    set(hardening_link_flags -Wl,-z,relro -Wl,-z,now)
+endif()
 
 # Control-flow protection: CET on x86, branch protection on Arm. The linker
 # marks the program for CET only when every object in it is marked, the C

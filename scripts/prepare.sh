@@ -98,6 +98,12 @@ web_qt_packages=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dp
 windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools wine64)
 
+# The game for Windows (scripts/check-windows), in a Debian 13 root of its
+# own: the compilers and Qt tools that built Qt for Windows, and Wine to run
+# what they build, 64-bit alone.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+    qt6-base-dev qt6-base-dev-tools wine64)
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do

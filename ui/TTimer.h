@@ -9,23 +9,17 @@
 #include <chrono>
 #include <cstdint>
 
-class QSocketNotifier;
-
 namespace bramur {
+
+class TimerAlarm;
 
 // A timer with the game's rules: enabling a running timer keeps its beat,
 // a new interval restarts the period, and setting a value it already has
 // does nothing.
 //
 // Each tick is due at a moment on the monotonic clock, a whole period after
-// the one before, so the beat never drifts. Qt's own timers wake through
-// poll(), whose whole-millisecond timeout and timer slack make every period
-// a millisecond or more too long; a timerfd has no slack. Waking the thread
-// from a long sleep and passing through the event loop still take about
-// half a millisecond, so the timerfd wakes it ahead of the tick, by what
-// its wake-ups have lately taken and a margin. The tick sleeps again until
-// just before it is due, a short sleep that ends soon, and waits out the
-// last moments awake.
+// the one before, so the beat never drifts; the platform's alarm wakes the
+// thread for it.
 class TTimer : public QObject {
     Q_OBJECT
 
@@ -39,8 +33,8 @@ public:
     std::uint32_t interval() const { return milliseconds; }
     void setInterval(std::uint32_t interval);
 
-    // The schedule the timer keeps and sets its descriptor by, not read back
-    // from the kernel: whether a tick is due, in how many milliseconds (-1
+    // The schedule the timer keeps and sets its alarm by, not read back
+    // from the system: whether a tick is due, in how many milliseconds (-1
     // when none is), the period, and when on the monotonic clock it is due.
     bool ticking() const;
     std::int64_t remainingTime() const;
@@ -54,20 +48,15 @@ private:
     void restart();
     void schedule(std::chrono::nanoseconds due);
     void stop();
-    void expire();
+    void ring();
 
-    int descriptor = -1;
-    QSocketNotifier* notifier = nullptr;
+    TimerAlarm* alarm;
     bool isEnabled = false;
     std::uint32_t milliseconds;
     // The period in force and when its next tick is due; zero while no
     // tick is.
     std::chrono::nanoseconds beat{0};
     std::chrono::nanoseconds nextTick{0};
-    // When the descriptor wakes the thread for that tick, and how late
-    // wake-ups have lately come.
-    std::chrono::nanoseconds wakeAt{0};
-    std::chrono::nanoseconds wakeDelay;
 };
 
 } // namespace bramur
