@@ -27,12 +27,21 @@ include(CheckPIESupported)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
-set(hardening_flags -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
 if(WIN32)
+    # Windows itself probes each page of a large stack frame or alloca
+    # (___chkstk_ms), so GCC emits the same code with -fstack-clash-protection
+    # as without it, and there is no control-flow marking for -fcf-protection
+    # to give: Windows has no indirect branch tracking.
+    set(hardening_flags -fstack-protector-strong -Wformat -Werror=format-security)
     # The PE loader's defences: the program moved anywhere in the 64-bit
     # address space, and no code run from its data.
     set(hardening_link_flags -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+    # The stack protector's guard and check from MinGW-w64's own runtime,
+    # found before GCC's libssp: it ends the program as Windows expects of a
+    # stack cookie failure (a fast fail), and no libssp-0.dll has to ship.
+    string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -lmingwex")
 else()
+    set(hardening_flags -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
     # Relocations read-only once the loader has resolved them all at start-up.
     set(hardening_link_flags -Wl,-z,relro -Wl,-z,now)
 endif()
@@ -41,14 +50,16 @@ endif()
 # marks the program for CET only when every object in it is marked, the C
 # library's start-up files too; on Debian 12 and 13 they are not, and the
 # program runs without it.
-foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
-    string(MAKE_C_IDENTIFIER "bramur_has${flag}" supported)
-    check_cxx_compiler_flag(${flag} ${supported})
-    if(${supported})
-        list(APPEND hardening_flags ${flag})
-        break()
-    endif()
-endforeach()
+if(NOT WIN32)
+    foreach(flag IN ITEMS -fcf-protection -mbranch-protection=standard)
+        string(MAKE_C_IDENTIFIER "bramur_has${flag}" supported)
+        check_cxx_compiler_flag(${flag} ${supported})
+        if(${supported})
+            list(APPEND hardening_flags ${flag})
+            break()
+        endif()
+    endforeach()
+endif()
 
 # _FORTIFY_SOURCE checks the C library's calls against the sizes the
 # optimiser knows, so only an optimised build has it. AddressSanitizer checks
