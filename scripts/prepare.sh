@@ -100,9 +100,9 @@ windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-po
 
 # The game for Windows (scripts/check-windows), in a Debian 13 root of its
 # own: the compilers and Qt tools that built Qt for Windows, and Wine to run
-# what they build, 64-bit alone.
+# what they build, 64-bit alone; Python's pefile to read the program file.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    qt6-base-dev qt6-base-dev-tools wine64)
+    qt6-base-dev qt6-base-dev-tools wine64 python3 python3-pefile)
 
 ensure_packages() {
     local missing=() package
