@@ -6,7 +6,11 @@
 protector and fortified calls built in, Explorer's icon, the version details
 and the manifest.
 
-    program_file.py PROGRAM BUILD_DIR ICON_FILE VERSION
+    program_file.py PROGRAM BUILD_DIR ICON_FILE VERSION OBJDUMP
+
+The stack protector's guard and check would be in the program for the sake
+of Qt's static entry point alone, so each of the program's own units must
+also record the option in its debug information.
 
 Fortification leaves a checked call (__memcpy_chk and its kin) only where
 the compiler knows the destination's size and not the length; a program
@@ -19,6 +23,7 @@ import json
 import re
 import shlex
 import struct
+import subprocess
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -30,6 +35,11 @@ GUI_SUBSYSTEM = pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"]
 LOADER_DEFENCES = ("IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE", "IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA",
                    "IMAGE_DLLCHARACTERISTICS_NX_COMPAT")
 STACK_PROTECTOR = ("__stack_chk_fail", "__stack_chk_guard")
+PROTECTOR_OPTION = re.compile(r"^-f(?:no-)?stack-protector(?:-\w+)?$")
+PROTECTING = ("-fstack-protector-strong", "-fstack-protector-all")
+PRODUCER = re.compile(r"DW_AT_producer\s*:\s*(?:\(.*?\):\s*)?(.*?)$", re.MULTILINE)
+CXX_PRODUCER = "GNU C++"
+TOOL_SECONDS = 60
 # The checked calls of MinGW-w64's runtime, and the failure the inline
 # checks of its headers call.
 FORTIFIED = re.compile(r"^__(?:\w+_chk|chk_fail)$")
@@ -98,6 +108,13 @@ def symbols(pe: pefile.PE, data: bytes) -> dict[str, int]:
         found[name] = max(found.get(name, 0), section)
         index += 1 + aux
     return found
+
+
+def cxx_units(objdump: str, program: Path) -> list[str]:
+    """The command line GCC recorded for each C++ unit of the program."""
+    dump = subprocess.run([objdump, "--dwarf=info", "--dwarf-depth=1", str(program)], capture_output=True,
+                          text=True, check=True, timeout=TOOL_SECONDS).stdout
+    return [producer for producer in PRODUCER.findall(dump) if producer.startswith(CXX_PRODUCER)]
 
 
 def imports(pe: pefile.PE) -> dict[str, str]:
@@ -186,6 +203,7 @@ class ProgramFile(unittest.TestCase):
     build: Path
     icon_file: Path
     version: str
+    objdump: str
 
     @classmethod
     def setUpClass(cls):
@@ -217,6 +235,14 @@ class ProgramFile(unittest.TestCase):
             with self.subTest(name):
                 self.assertGreater(defined.get(name, 0), 0, f"{name} is not defined in the program")
                 self.assertNotIn(name, imported, f"{name} comes from {imported.get(name)}")
+
+    def test_own_units_are_stack_protected(self):
+        units = cxx_units(self.objdump, self.program)
+        self.assertTrue(units, "the debug information names no C++ unit")
+        for producer in units:
+            with self.subTest(producer):
+                options = [word for word in producer.split() if PROTECTOR_OPTION.match(word)]
+                self.assertIn(options[-1] if options else None, PROTECTING)
 
     def test_calls_are_fortified(self):
         names = set(symbols(self.pe, self.data)) | set(imports(self.pe))
@@ -275,13 +301,14 @@ class ProgramFile(unittest.TestCase):
 
 
 def main() -> None:
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    program, build, icon_file, version = sys.argv[1:]
+    program, build, icon_file, version, objdump = sys.argv[1:]
     ProgramFile.program = Path(program)
     ProgramFile.build = Path(build)
     ProgramFile.icon_file = Path(icon_file)
     ProgramFile.version = version
+    ProgramFile.objdump = objdump
     unittest.main(argv=sys.argv[:1], verbosity=2)
 
 
