@@ -234,7 +234,7 @@ class ProgramFile(unittest.TestCase):
         for name in STACK_PROTECTOR:
             with self.subTest(name):
                 self.assertGreater(defined.get(name, 0), 0, f"{name} is not defined in the program")
-                self.assertNotIn(name, imported, f"{name} comes from {imported.get(name)}")
+                self.assertIsNone(imported.get(name), f"{name} is imported")
 
     def test_own_units_are_stack_protected(self):
         units = cxx_units(self.objdump, self.program)
@@ -259,11 +259,14 @@ class ProgramFile(unittest.TestCase):
         members = group_members(groups[ICON_GROUP])
         icons = resources(self.pe, RT_ICON)
         images = icon_file_images(self.icon_file.read_bytes())
-        self.assertIn(WINDOW_ICON_SIZE, images)
+        self.assertIn(WINDOW_ICON_SIZE, sorted(images))
         self.assertEqual(sorted(members), sorted(images))
         for size, image in images.items():
             with self.subTest(size=size):
-                self.assertEqual(icons.get(members[size]), image)
+                # Compared by hand: a difference printed in full would be
+                # the whole image twice.
+                self.assertTrue(icons.get(members[size]) == image,
+                                f"RT_ICON {members[size]} is not the icon file's image")
 
     def test_version_details(self):
         strings = version_strings(self.pe)
