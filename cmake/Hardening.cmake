@@ -28,10 +28,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
 if(WIN32)
-    # Windows itself probes each page of a large stack frame or alloca
-    # (___chkstk_ms), so GCC emits the same code with -fstack-clash-protection
-    # as without it, and there is no control-flow marking for -fcf-protection
-    # to give: Windows has no indirect branch tracking.
+    # Windows grows the stack one guard page at a time, so GCC probes every
+    # page of a large frame or alloca there anyway (___chkstk_ms) and emits
+    # the same code with -fstack-clash-protection as without it; and Windows
+    # has no indirect branch tracking for -fcf-protection's marks.
     set(hardening_flags -fstack-protector-strong -Wformat -Werror=format-security)
     # The PE loader's defences: the program moved anywhere in the 64-bit
     # address space, and no code run from its data.
