@@ -1,5 +1,3 @@
-#!/usr/bin/env python3
-
 # SPDX-FileCopyrightText: 2026 The Брамур developers
 #
 # SPDX-License-Identifier: MIT
@@ -12,7 +10,7 @@ something there; the one platform plugin is Windows'. The texts a player
 reads are UTF-8 with Windows' line ends and name no folder of the build
 machine and no moment of the build. Runs in scripts/check-windows' root.
 
-    scripts/windows-folder build-windows
+    python3 tests/package/windows_folder.py build-windows
 """
 
 import re
@@ -102,8 +100,8 @@ def main():
         faults += library_faults(first, files)
         faults += text_faults(files)
     for fault in faults:
-        print(f"windows-folder: {fault}", file=sys.stderr)
-    print(f"windows-folder: {len(files)} files, {len(faults)} faults")
+        print(f"windows_folder: {fault}", file=sys.stderr)
+    print(f"windows_folder: {len(files)} files, {len(faults)} faults")
     return 1 if faults else 0
 
 
