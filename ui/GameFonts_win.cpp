@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 namespace bramur {
 
@@ -31,7 +32,7 @@ constexpr std::array letterings{
     Lettering{FontRole::Heavy, QLatin1StringView("Arial Black"), QLatin1StringView("Roboto")},
 };
 
-constexpr QLatin1StringView broughtFontsFolder("fonts");
+constexpr QLatin1StringView broughtFontsFolder(BRAMUR_FONTS_FOLDER);
 
 void loadBroughtFonts()
 {
@@ -53,8 +54,8 @@ QString fontFamily(FontRole role)
     const Lettering& lettering = letteringOf(role);
     if (QFontDatabase::hasFamily(lettering.design))
         return lettering.design;
-    static const bool loaded = (loadBroughtFonts(), true);
-    Q_UNUSED(loaded);
+    static std::once_flag loaded;
+    std::call_once(loaded, loadBroughtFonts);
     return lettering.brought;
 }
 

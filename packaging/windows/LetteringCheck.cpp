@@ -12,7 +12,9 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QLatin1StringView>
 #include <QWidget>
 
 #include <cstdio>
@@ -49,6 +51,17 @@ int mismatches(const bramur::TForm1& form)
     return wrong;
 }
 
+// Where Windows has the layout's fonts, the folder's are left unloaded.
+bool broughtFontsLoadedInVain()
+{
+    const auto has = [](const char* family) { return QFontDatabase::hasFamily(QLatin1StringView(family)); };
+    const bool design = has("Arial") && has("Arial Black");
+    const bool brought = has("Liberation Sans") || has("Roboto");
+    std::printf("Arial and Arial Black: %s; the folder's fonts: %s\n", design ? "there" : "missing",
+        brought ? "loaded" : "not loaded");
+    return design && brought;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,5 +69,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     bramur::TForm1 form(
         bramur::gameState, [](const QString& message) { std::printf("error: %s\n", qUtf8Printable(message)); });
-    return mismatches(form) == 0 ? 0 : 1;
+    const int wrong = mismatches(form);
+    return wrong == 0 && !broughtFontsLoadedInVain() ? 0 : 1;
 }
