@@ -25,9 +25,6 @@ WINDOWS_OWN = Path("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows")
 API_SETS = ("api-ms-win-", "ext-ms-win-")
 PLATFORM_PLUGINS = {"qwindows.dll"}
 WRITTEN_TEXTS = ["README.txt", "licenses/Qt.txt"]
-# Where the tree and the build lie in the root; Qt's own prefix is part of
-# its configure line, which the folder quotes on purpose.
-BUILD_PLACES = ["/srv/", "/tmp/", "/root/"]
 MOMENT = re.compile(rb"\b\d{4}-\d{2}-\d{2}[T ]\d{2}:\d{2}")
 
 
@@ -65,7 +62,15 @@ def library_faults(folder, files):
     return faults
 
 
-def text_faults(files):
+def build_places(build):
+    """The folders of the build machine a text might give away. Qt's own
+    prefix is not among them: it is part of Qt's configure line, which the
+    folder quotes on purpose."""
+    tree = Path(__file__).resolve().parents[2]
+    return sorted({str(tree), str(build), tempfile.gettempdir(), str(Path.home())})
+
+
+def text_faults(files, places):
     faults = []
     texts = [name for name in files if name.endswith(".txt")]
     missing = [name for name in WRITTEN_TEXTS if name not in files]
@@ -80,7 +85,7 @@ def text_faults(files):
             data.decode("utf-8")
         except UnicodeDecodeError as error:
             faults.append(f"{name} is not UTF-8: {error}")
-        faults += [f"{name} names {place}" for place in BUILD_PLACES if place.encode() in data]
+        faults += [f"{name} names {place}" for place in places if place.encode() in data]
         if MOMENT.search(data):
             faults.append(f"{name} holds a moment: {MOMENT.search(data).group().decode()}")
     for name in WRITTEN_TEXTS:
@@ -98,7 +103,7 @@ def main():
         faults = [f"{name} differs between two installs" for name in sorted(files) if files[name] != again.get(name)]
         faults += [f"{name} is only in the second install" for name in sorted(again.keys() - files.keys())]
         faults += library_faults(first, files)
-        faults += text_faults(files)
+        faults += text_faults(files, build_places(build))
     for fault in faults:
         print(f"windows_folder: {fault}", file=sys.stderr)
     print(f"windows_folder: {len(files)} files, {len(faults)} faults")
