@@ -100,9 +100,15 @@ windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-po
 
 # The game for Windows (scripts/check-windows), in a Debian 13 root of its
 # own: the compilers and Qt tools that built Qt for Windows, and Wine to run
-# what they build, 64-bit alone; Python's pefile to read the program file.
+# what they build, 64-bit alone.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    qt6-base-dev qt6-base-dev-tools wine64 python3 python3-pefile)
+    qt6-base-dev qt6-base-dev-tools wine64)
+# Python's pefile, to read the program file's defences and resources.
+windows_packages+=(python3 python3-pefile)
+# The two fonts the portable folder brings for a Windows without Arial, with
+# their licences; DejaVu and fontTools for the check that a caption is
+# lettered in them there, and in Arial where it is.
+windows_packages+=(fonts-liberation fonts-roboto-unhinted fonts-dejavu-core python3-fonttools)
 
 ensure_packages() {
     local missing=() package

@@ -10,7 +10,7 @@ namespace bramur {
 
 QFont fontOf(const WidgetSpec& row)
 {
-    QFont font(QString::fromLatin1(row.font->family));
+    QFont font(fontFamily(row.font->role));
     font.setPixelSize(row.font->pixelSize);
     font.setWeight(row.font->weight);
     return font;

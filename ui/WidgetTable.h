@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ControlTable.h"
+#include "GameFonts.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,16 +19,14 @@ class QWidget;
 namespace bramur {
 
 struct FontSpec {
-    const char* family;
+    FontRole role;
     int pixelSize;
     QFont::Weight weight;
 };
 
-// Liberation Sans has the metrics of Arial, which the layout was drawn
-// with, and Cyrillic. Roboto Black stands in for Arial Black.
-inline constexpr FontSpec labelFont{"Liberation Sans", 19, QFont::Bold};
-inline constexpr FontSpec smallLabelFont{"Liberation Sans", 16, QFont::Bold};
-inline constexpr FontSpec buttonFont{"Roboto", 16, QFont::Black};
+inline constexpr FontSpec labelFont{FontRole::Sans, 19, QFont::Bold};
+inline constexpr FontSpec smallLabelFont{FontRole::Sans, 16, QFont::Bold};
+inline constexpr FontSpec buttonFont{FontRole::Heavy, 16, QFont::Black};
 
 // A row of the control table as the toolkit takes it.
 struct WidgetSpec {

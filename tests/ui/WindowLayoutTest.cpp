@@ -5,6 +5,7 @@
 // The window, its faces and its words as the player meets them, written
 // out here in full: the one check of the tables every other test, the
 // painter, the benchmarks and the scripts take them from.
+#include "ExpectedLettering.h"
 #include "FaceTable.h"
 #include "FormFixture.h"
 #include "GameTexts.h"
@@ -142,18 +143,19 @@ TEST_F(WindowLayout, FontsAreBoldSansForLabelsAndBlackForButtons)
 {
     for (Control control : {Control::Label1, Control::Label3, Control::Label5}) {
         const QFontInfo font(form->widget(control)->font());
-        EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(font.family(), expectedFamily(FontRole::Sans));
         EXPECT_EQ(font.pixelSize(), 19);
         EXPECT_TRUE(font.bold());
     }
     for (Control control : {Control::Label6, Control::Label7}) {
         const QFontInfo font(form->widget(control)->font());
+        EXPECT_EQ(font.family(), expectedFamily(FontRole::Sans));
         EXPECT_EQ(font.pixelSize(), 16);
         EXPECT_TRUE(font.bold());
     }
     for (Control control : tabOrder) {
         const QFontInfo font(form->widget(control)->font());
-        EXPECT_EQ(font.family(), QStringLiteral("Roboto"));
+        EXPECT_EQ(font.family(), expectedFamily(FontRole::Heavy));
         EXPECT_EQ(font.pixelSize(), 16);
         EXPECT_GE(font.weight(), int(QFont::Black));
     }
