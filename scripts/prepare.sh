@@ -103,6 +103,9 @@ windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-po
 # what they build, 64-bit alone.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools wine64)
+# GoogleTest's source, cross-built with the tests; and the root's own
+# compiler and zlib, for the loader built for the root itself to compare with.
+windows_packages+=(googletest g++ zlib1g-dev)
 
 ensure_packages() {
     local missing=() package
