@@ -6,6 +6,7 @@
 
 #include "Error.h"
 #include "FormFixture.h"
+#include "SystemWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,23 +22,6 @@
 namespace bramur::test {
 
 namespace {
-
-// What Windows says for the error in the user's language, asked for here
-// rather than taken from the loader, less the line break it ends with.
-QString systemText(DWORD error)
-{
-    wchar_t* text = nullptr;
-    const DWORD length
-        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-            nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0)
-        return QStringLiteral("no text for error %1").arg(error);
-    QString message = QString::fromWCharArray(text, length);
-    LocalFree(text);
-    while (message.endsWith(u'\n') || message.endsWith(u'\r'))
-        message.chop(1);
-    return message;
-}
 
 // The file as another program opens it, for as long as the hold lasts.
 Hold heldOpen(const QString& path, DWORD access, DWORD sharing)
@@ -57,14 +41,14 @@ Hold heldOpen(const QString& path, DWORD access, DWORD sharing)
 std::vector<OpenFailure> openFailures()
 {
     return {
-        {"Missing", "f9.ico", [](const QString&, Hold&) {}, systemText(ERROR_FILE_NOT_FOUND)},
+        {"Missing", "f9.ico", [](const QString&, Hold&) {}, missingFileWords()},
         {"Folder", "f4.ico",
             [](const QString& path, Hold&) {
                 QFile::remove(path);
                 ASSERT_TRUE(QDir().mkdir(path));
             },
-            systemText(ERROR_ACCESS_DENIED)},
-        {"UnderAFile", "f1.ico/f4.ico", [](const QString&, Hold&) {}, systemText(ERROR_PATH_NOT_FOUND)},
+            windowsWords(ERROR_ACCESS_DENIED)},
+        {"UnderAFile", "f1.ico/f4.ico", [](const QString&, Hold&) {}, windowsWords(ERROR_PATH_NOT_FOUND)},
         // The other program may write while the game reads, which the
         // game's opening does not share.
         {"HeldForWriting", "f4.ico",
@@ -72,7 +56,7 @@ std::vector<OpenFailure> openFailures()
                 hold = heldOpen(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
                 ASSERT_TRUE(hold);
             },
-            systemText(ERROR_SHARING_VIOLATION)},
+            windowsWords(ERROR_SHARING_VIOLATION)},
         // Windows takes a device's name with any extension for the device.
         {"Device", "nul.ico", [](const QString&, Hold&) {}, QStringLiteral("Not a regular file")},
     };
