@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 
@@ -67,12 +68,49 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+namespace {
+
+// One entry of the system's handle table, as NtQuerySystemInformation lists
+// it for SystemExtendedHandleInformation; Windows' headers leave it out.
+struct HandleEntry {
+    PVOID object;
+    ULONG_PTR process;
+    ULONG_PTR handle;
+    ULONG access;
+    USHORT creatorBackTrace;
+    USHORT objectType;
+    ULONG attributes;
+    ULONG reserved;
+};
+
+struct HandleTable {
+    ULONG_PTR count;
+    ULONG_PTR reserved;
+    HandleEntry entries[1];
+};
+
+constexpr auto extendedHandleInformation = SYSTEM_INFORMATION_CLASS(64);
+constexpr NTSTATUS lengthMismatch = NTSTATUS(0xC0000004L);
+
+} // namespace
+
+// Every handle the program holds, files among them: GetProcessHandleCount
+// counts none under Wine.
 int openFileCount()
 {
-    DWORD handles = 0;
-    if (!GetProcessHandleCount(GetCurrentProcess(), &handles))
-        ADD_FAILURE() << "no handle count: error " << GetLastError();
-    return int(handles);
+    std::vector<char> table(std::size_t{1} << 20);
+    NTSTATUS status;
+    while ((status = NtQuerySystemInformation(extendedHandleInformation, table.data(), ULONG(table.size()), nullptr))
+        == lengthMismatch)
+        table.resize(table.size() * 2);
+    if (status != 0) {
+        ADD_FAILURE() << "no handle table: status " << std::hex << status;
+        return -1;
+    }
+    const auto* handles = reinterpret_cast<const HandleTable*>(table.data());
+    const auto mine = ULONG_PTR(GetCurrentProcessId());
+    return int(std::count_if(handles->entries, handles->entries + handles->count,
+        [mine](const HandleEntry& entry) { return entry.process == mine; }));
 }
 
 // An administrator's account reads what its files' lists allow, as a
