@@ -58,7 +58,8 @@ std::vector<OpenFailure> openFailures()
                 ASSERT_TRUE(hold);
             },
             windowsWords(ERROR_SHARING_VIOLATION)},
-        // Windows takes a device's name with any extension for the device.
+        // Wine, as Windows did before 11, takes a device's name with any
+        // extension for the device.
         {"Device", "nul.ico", [](const QString&, Hold&) {}, QStringLiteral("Not a regular file")},
     };
 }
