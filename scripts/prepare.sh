@@ -109,6 +109,9 @@ windows_packages+=(python3 python3-pefile)
 # their licences; DejaVu and fontTools for the check that a caption is
 # lettered in them there, and in Arial where it is.
 windows_packages+=(fonts-liberation fonts-roboto-unhinted fonts-dejavu-core python3-fonttools)
+# GoogleTest's source, cross-built with the tests; and the root's own
+# compiler and zlib, for the loader built for the root itself to compare with.
+windows_packages+=(googletest g++ zlib1g-dev)
 
 ensure_packages() {
     local missing=() package

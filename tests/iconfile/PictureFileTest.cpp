@@ -8,16 +8,13 @@
 #include "FormFixture.h"
 #include "HeapProbe.h"
 #include "IconReader.h"
+#include "OpenFailures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
 #include <QtEndian>
 
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <array>
@@ -193,11 +190,6 @@ const auto badFiles = std::to_array<BadFile>({
     {"NoExtension", "f1", [] { return soundIcon(); }, "Unknown picture file extension (.)"},
 });
 
-int openFileCount()
-{
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
-}
-
 class BadPictureFile : public FormFixture, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
@@ -227,53 +219,6 @@ TEST_P(BadPictureFile, FailsWithItsMessageAndLeavesTheSlot)
 INSTANTIATE_TEST_SUITE_P(Cases, BadPictureFile, ::testing::ValuesIn(badFiles),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Root opens a file whatever its modes say. For the length of `run` this
-// thread goes without that power, as a player's own account is; a thread
-// that never had it is left as it is.
-void withoutReadingEveryFile(const std::function<void()>& run)
-{
-    constexpr quint32 overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held{};
-    ASSERT_EQ(syscall(SYS_capget, &header, held.data()), 0);
-    auto lowered = held;
-    lowered[0].effective &= ~overrides;
-    ASSERT_EQ(syscall(SYS_capset, &header, lowered.data()), 0);
-    run();
-    ASSERT_EQ(syscall(SYS_capset, &header, held.data()), 0);
-}
-
-struct OpenFailure {
-    const char* name;
-    const char* fileName;
-    std::function<void(const QString& path)> make; // puts what fails under the name
-    const char* reason; // the system's text, or ours
-};
-
-void PrintTo(const OpenFailure& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-const auto openFailures = std::to_array<OpenFailure>({
-    {"Missing", "f9.ico", [](const QString&) {}, "No such file or directory"},
-    {"Folder", "f4.ico",
-        [](const QString& path) {
-            QFile::remove(path);
-            ASSERT_TRUE(QDir().mkdir(path));
-        },
-        "Is a directory"},
-    {"Unreadable", "f4.ico", [](const QString& path) { ASSERT_TRUE(QFile::setPermissions(path, {})); },
-        "Permission denied"},
-    {"UnderAFile", "f1.ico/f4.ico", [](const QString&) {}, "Not a directory"},
-    // Opening a pipe for reading would wait for a writer that never comes.
-    {"NamedPipe", "pipe.ico",
-        [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
-        "Not a regular file"},
-    {"LinkToADevice", "zero.ico",
-        [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, "Not a regular file"},
-});
-
 class FileThatCannotBeOpened : public FormFixture, public ::testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(FileThatCannotBeOpened, NamesItsFullPathAndTheReason)
@@ -282,7 +227,8 @@ TEST_P(FileThatCannotBeOpened, NamesItsFullPathAndTheReason)
     form->loadPicture(houseMiddleSlot, "f2.ico");
     const qint64 before = form->image(houseMiddleSlot)->picture().cacheKey();
     const QString name = QString::fromLatin1(c.fileName);
-    ASSERT_NO_FATAL_FAILURE(c.make(path(name)));
+    Hold hold;
+    ASSERT_NO_FATAL_FAILURE(c.make(path(name), hold));
     const int openFiles = openFileCount();
 
     withoutReadingEveryFile([&] {
@@ -291,14 +237,14 @@ TEST_P(FileThatCannotBeOpened, NamesItsFullPathAndTheReason)
             ADD_FAILURE() << "the load succeeded";
         } catch (const Error& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),
-                QStringLiteral("Cannot open file \"%1\". %2").arg(path(name), QString::fromLatin1(c.reason)));
+                QStringLiteral("Cannot open file \"%1\". %2").arg(shownPath(path(name)), c.reason));
         }
     });
     EXPECT_EQ(form->image(houseMiddleSlot)->picture().cacheKey(), before);
     EXPECT_EQ(openFileCount(), openFiles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileThatCannotBeOpened, ::testing::ValuesIn(openFailures),
+INSTANTIATE_TEST_SUITE_P(Cases, FileThatCannotBeOpened, ::testing::ValuesIn(openFailures()),
     [](const auto& info) { return std::string(info.param.name); });
 
 using PictureFiles = FormFixture;

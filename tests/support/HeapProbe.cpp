@@ -4,6 +4,8 @@
 
 #include "HeapProbe.h"
 
+#include "HeapInUse.h"
+
 #include <atomic>
 #include <cstddef>
 
@@ -26,8 +28,6 @@ int __sanitizer_install_malloc_and_free_hooks(
 std::size_t __sanitizer_get_current_allocated_bytes();
 }
 #endif
-#else
-#include <malloc.h>
 #endif
 
 namespace bramur::test {
@@ -88,8 +88,7 @@ std::size_t HeapProbe::bytesInUse()
 #ifdef BRAMUR_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    return heapInUse();
 #endif
 }
 

@@ -5,6 +5,7 @@
 #include "FormFixture.h"
 #include "GameTexts.h"
 #include "SpawnTable.h"
+#include "SystemWords.h"
 
 namespace bramur::test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(EventBindings, AFailingHandlerIsReportedAndStopsAtItsStep)
     emit form->timer(spawnTimer)->timeout();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Cannot open file \"")));
-    EXPECT_TRUE(reports[0].endsWith(missing + QStringLiteral("\". No such file or directory")));
+    EXPECT_TRUE(reports[0].endsWith(missing + QStringLiteral("\". ") + missingFileWords()));
     EXPECT_TRUE(form->widget(houseMiddleSlot)->isHidden());
     EXPECT_EQ(form->timer(spawnTimer)->interval(), 1200u);
     EXPECT_TRUE(form->timer(spawnTimer)->enabled());
