@@ -103,6 +103,10 @@ windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-po
 # what they build, 64-bit alone.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools wine64)
+# The stories of the Windows game under Wine, on the stories' own X server;
+# ImageMagick's import sees Wine's message boxes, which xwd leaves black.
+windows_packages+=(python3 xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
+    openbox wmctrl imagemagick fonts-dejavu-core)
 
 ensure_packages() {
     local missing=() package
