@@ -83,8 +83,8 @@ class PlayerStories(Story):
     directory_prefix = "bramur-e2e-"
     program: Path
     face_writer: Path
-    # The box's words around the missing file's path, {file} its name: any
-    # one of them.
+    # The box's words around the missing file's path, {file} its name, in
+    # parts with anything but quotes between them: any one of them.
     missing_face_messages = (MISSING_FACE_MESSAGE,)
 
     def setUp(self):
@@ -181,8 +181,8 @@ class PlayerStories(Story):
         self.assertEqual(self.desktop.window_name(box), layout.TITLE)
         # The folder's path is the machine's, not the game's, and reads back
         # differently with every process id: only its form is checked.
-        messages = [ocr_pattern(start, end.format(file=file))
-                    for start, end in self.missing_face_messages for file in MISSING_FACES]
+        messages = [ocr_pattern(*(part.format(file=file) for part in parts))
+                    for parts in self.missing_face_messages for file in MISSING_FACES]
         wait_for(lambda: ocr_form(self.screen.text_in_window(box)), TICK_SECONDS, "the message in the box",
                  lambda text: any(message.search(text) for message in messages))
 

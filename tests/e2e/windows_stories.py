@@ -29,9 +29,9 @@ EXIT = layout.BUTTONS["Button1"][0]
 SMALL_ICON_TOLERANCE = 8
 # The full path as Wine shows it, the root of the machine's file system
 # being drive Z:, and the system's words for a missing file: Windows' own, or
-# Wine's.
+# Wine's. Tesseract may read a blank after a backslash.
 MISSING_FILE_REASONS = ("The system cannot find the file specified.", "File not found.")
-WINDOWS_MISSING_FACE_MESSAGES = tuple(('Cannot open file "Z:\\', '\\{file}". ' + reason)
+WINDOWS_MISSING_FACE_MESSAGES = tuple(('Cannot open file "Z:\\', "\\", '{file}". ' + reason)
                                       for reason in MISSING_FILE_REASONS)
 # Told with openbox managing the window, for its frame and its close
 # requests; the others run with no window manager and Wine unmanaged.
