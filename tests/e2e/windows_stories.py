@@ -57,15 +57,12 @@ class WindowsStories(PlayerStories):
 
     @classmethod
     def setUpClass(cls):
-        cls.prefix_folder = Path(tempfile.mkdtemp(prefix="bramur-wine-"))
-        cls.prefix = WinePrefix(cls.prefix_folder / "prefix")
+        folder = Path(tempfile.mkdtemp(prefix="bramur-wine-"))
+        cls.addClassCleanup(shutil.rmtree, folder, ignore_errors=True)
+        cls.prefix = WinePrefix(folder / "prefix")
         # Made with no display, so that its desktop process holds none.
+        cls.addClassCleanup(cls.prefix.stop, cls._without_display())
         cls.prefix.make(cls._without_display())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.prefix.stop(cls._without_display())
-        shutil.rmtree(cls.prefix_folder, ignore_errors=True)
 
     def setUp(self):
         super().setUp()
@@ -95,7 +92,7 @@ class WindowsStories(PlayerStories):
     def test_ways_out_end_the_game(self):
         ways = {
             "ВЫХОД": lambda: self.screen.click(EXIT),
-            # No window manager takes it: Windows makes it the window's close.
+            # With no window manager the key goes to the game.
             "Alt+F4": lambda: self.desktop.press("alt+F4"),
         }
         for number, (way, leave) in enumerate(ways.items(), 1):
