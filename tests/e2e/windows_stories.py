@@ -92,7 +92,8 @@ class WindowsStories(PlayerStories):
     def test_ways_out_end_the_game(self):
         ways = {
             "ВЫХОД": lambda: self.screen.click(EXIT),
-            # With no window manager the key goes to the game.
+            # With no window manager the key reaches the game's window, which
+            # closes on it as any window on Windows does.
             "Alt+F4": lambda: self.desktop.press("alt+F4"),
         }
         for number, (way, leave) in enumerate(ways.items(), 1):
