@@ -78,10 +78,11 @@ class WindowsStories(PlayerStories):
         scene = self.screen.shot()
         self.screen.click(START)
         for attempt in range(1, HIT_ATTEMPTS + 1):
-            slot = wait_for(lambda: self.face_in_an_ordinary_slot(scene), FACE_SECONDS, "a face in an ordinary slot")
+            slot, face = wait_for(lambda: self.face_in_an_ordinary_slot(scene), FACE_SECONDS,
+                                  "a face in an ordinary slot")
             self.screen.click(layout.SLOTS[slot][0])
-            wait_for(lambda: self.slot_pixels(slot, self.screen.shot()) == self.slot_pixels(slot, scene),
-                     TICK_SECONDS, f"the face in {slot} to vanish")
+            wait_for(lambda: self.slot_pixels(slot, self.screen.shot()) != face, TICK_SECONDS,
+                     f"the face in {slot} to vanish")
             if self.hit_scored():
                 break
             print(f"attempt {attempt}: the face in {slot} went before the click", file=sys.stderr)
@@ -129,10 +130,12 @@ class WindowsStories(PlayerStories):
         for file in leave_out:
             (self.game.directory / file).unlink()
 
-    def face_in_an_ordinary_slot(self, scene: Screenshot) -> str | None:
+    def face_in_an_ordinary_slot(self, scene: Screenshot) -> tuple[str, list[bytes]] | None:
+        """An ordinary slot that shows other pixels than the empty scene, and
+        its pixels."""
         shot = self.screen.shot()
-        return next((slot for slot in layout.ORDINARY_SLOTS
-                     if self.slot_pixels(slot, shot) != self.slot_pixels(slot, scene)), None)
+        return next(((slot, pixels) for slot in layout.ORDINARY_SLOTS
+                     if (pixels := self.slot_pixels(slot, shot)) != self.slot_pixels(slot, scene)), None)
 
     def slot_pixels(self, slot: str, shot: Screenshot) -> list[bytes]:
         area = self.screen.on_screen(layout.SLOTS[slot][0])
