@@ -37,7 +37,9 @@ class WinePrefix:
 
     def make(self, base: dict[str, str]) -> None:
         self._run(base, BOOT_SECONDS, WINE, "wineboot", "--init")
-        self.stop(base)
+        # The services wineboot starts go on starting after it returns; one
+        # ended halfway would wait for a wineserver forever.
+        self._run(base, BOOT_SECONDS, WINESERVER, "-w")
 
     def manage_windows(self, base: dict[str, str], managed: bool) -> None:
         """Whether a window manager frames Wine's windows. Unmanaged, Wine
