@@ -112,6 +112,10 @@ windows_packages+=(fonts-liberation fonts-roboto-unhinted fonts-dejavu-core pyth
 # GoogleTest's source, cross-built with the tests; and the root's own
 # compiler and zlib, for the loader built for the root itself to compare with.
 windows_packages+=(googletest g++ zlib1g-dev)
+# The stories of the Windows game under Wine, on the stories' own X server;
+# ImageMagick's import sees Wine's message boxes, which xwd leaves black.
+windows_packages+=(xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
+    openbox wmctrl imagemagick fonts-dejavu-core)
 
 ensure_packages() {
     local missing=() package

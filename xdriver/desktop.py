@@ -16,22 +16,28 @@ TOOL_SECONDS = 30
 LEFT_BUTTON = "1"
 WHEEL_DOWN = "5"
 WHEEL_RIGHT = "7"
+# What takes a screenshot: X's own dump, or ImageMagick's, which sees what
+# Wine draws in a message box where xwd finds black. Both write xwd's format.
+XWD = "xwd"
+IMPORT = "import"
+ROOT = "root"
 
 
 class Desktop:
-    def __init__(self, server: XServer):
+    def __init__(self, server: XServer, shooter: str = XWD):
         self.environment = server.environment()
+        self.shooter = shooter
         self.last_shot: Screenshot | None = None
 
     def shot(self) -> Screenshot:
-        self.last_shot = self._xwd("-root")
+        self.last_shot = self._dump(ROOT)
         return self.last_shot
 
     def window_shot(self, window: str) -> Screenshot:
         """One window's own pixels, from its top-left corner. Without a window
         manager Xvfb leaves a Qt dialog out of the root window's pixels, though
         it shows on a real screen."""
-        return self._xwd("-id", window)
+        return self._dump(window)
 
     def live_screen(self, origin: tuple[int, int] = (0, 0)) -> XScreen:
         """Rectangles of the screen read straight from the server, relative
@@ -89,9 +95,13 @@ class Desktop:
         takes milliseconds."""
         return self._start_xdotool("keyup", key)
 
-    def _xwd(self, *window: str) -> Screenshot:
-        dump = subprocess.run(["xwd", "-silent", *window], capture_output=True, check=True,
-                              env=self.environment, timeout=TOOL_SECONDS).stdout
+    def _dump(self, window: str) -> Screenshot:
+        if self.shooter == IMPORT:
+            command = ["import", "-silent", "-window", window, "xwd:-"]
+        else:
+            command = ["xwd", "-silent", *(["-root"] if window == ROOT else ["-id", window])]
+        dump = subprocess.run(command, capture_output=True, check=True, env=self.environment,
+                              timeout=TOOL_SECONDS).stdout
         return Screenshot(dump)
 
     def _xdotool(self, *arguments: str, check: bool = True) -> str:

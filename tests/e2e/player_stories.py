@@ -83,6 +83,9 @@ class PlayerStories(Story):
     directory_prefix = "bramur-e2e-"
     program: Path
     face_writer: Path
+    # The box's words around the missing file's path, {file} its name, in
+    # parts with anything but quotes between them: any one of them.
+    missing_face_messages = (MISSING_FACE_MESSAGE,)
 
     def setUp(self):
         self.start_x_server()
@@ -144,7 +147,10 @@ class PlayerStories(Story):
             print(f"attempt {attempt}: {face} in {slot} went before the click", file=sys.stderr)
         else:
             self.fail(f"no hit scored in {HIT_ATTEMPTS} attempts")
+        self.stop_with_the_record()
 
+    def stop_with_the_record(self):
+        """STOP, after one hit: the record shows it, and the clock stands still."""
         self.screen.click(STOP)
         wait_for(lambda: self.screen.line(layout.RECORD), TICK_SECONDS, "the record",
                  lambda record: record == f"{layout.RECORD_CAPTION}{HIT_POINTS}")
@@ -175,8 +181,8 @@ class PlayerStories(Story):
         self.assertEqual(self.desktop.window_name(box), layout.TITLE)
         # The folder's path is the machine's, not the game's, and reads back
         # differently with every process id: only its form is checked.
-        messages = [ocr_pattern(MISSING_FACE_MESSAGE[0], MISSING_FACE_MESSAGE[1].format(file=file))
-                    for file in MISSING_FACES]
+        messages = [ocr_pattern(*(part.format(file=file) for part in parts))
+                    for parts in self.missing_face_messages for file in MISSING_FACES]
         wait_for(lambda: ocr_form(self.screen.text_in_window(box)), TICK_SECONDS, "the message in the box",
                  lambda text: any(message.search(text) for message in messages))
 
@@ -323,15 +329,18 @@ class PlayerStories(Story):
     def start_game(self, leave_out: frozenset[str] | set[str] = frozenset(), home: Path | None = None,
                    arguments: tuple[str, ...] = (), settings: dict[str, str] | None = None):
         self.game = self.make_game(home or self.directory, arguments, settings)
-        for face in FACES:
-            if face.file not in leave_out:
-                face.write(self.face_writer, self.game.directory)
+        self.put_faces(leave_out)
         self.addCleanup(self.game.stop)
         self.game.start()
         self.screen = GameScreen(self.desktop, self.game)
         caption_area, caption = layout.CAPTIONS[0]
         wait_for(lambda: self.screen.line(caption_area), FIRST_PAINT_SECONDS, "the first paint",
                  lambda seen: seen == caption)
+
+    def put_faces(self, leave_out: frozenset[str] | set[str]):
+        for face in FACES:
+            if face.file not in leave_out:
+                face.write(self.face_writer, self.game.directory)
 
     def make_game(self, home: Path, arguments: tuple[str, ...], settings: dict[str, str] | None = None) -> GameProgram:
         return GameProgram(self.program, self.desktop, home, arguments, settings)

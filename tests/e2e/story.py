@@ -14,7 +14,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from desktop import Desktop
+from desktop import XWD, Desktop
 from x_server import XServer
 
 FAILURE_ARTEFACTS = Path("e2e-failures")
@@ -25,6 +25,8 @@ class Story(unittest.TestCase):
     `self.desktop`'s last screen and the folder's logs in FAILURE_ARTEFACTS."""
 
     directory_prefix = "bramur-story-"
+    # How the story's desktop takes its screenshots (xdriver/desktop.py).
+    shooter = XWD
 
     def run(self, result=None):
         # The folder outlives the cleanups, which end the processes, so a
@@ -46,7 +48,7 @@ class Story(unittest.TestCase):
         self.server = XServer(directory or self.directory, **options)
         self.addCleanup(self.server.stop)
         self.server.start()
-        self.desktop = Desktop(self.server)
+        self.desktop = Desktop(self.server, self.shooter)
 
     def artefact_name(self) -> str:
         """What the files a failed story leaves are named after."""
@@ -77,10 +79,12 @@ def run_stories(suite: unittest.TestSuite) -> int:
     return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
 
 
-def tell_stories(stories: type[unittest.TestCase], usage: str, helpers: tuple[str, ...] = ("face_writer",)) -> int:
+def tell_stories(stories: type[unittest.TestCase], usage: str, helpers: tuple[str, ...] = ("face_writer",),
+                 told: tuple[str, ...] = ()) -> int:
     """The command line of a story runner: PROGRAM, the path of each of the
-    helper programs named in `helpers`, and the story to tell (all of them
-    when none is named). Each path lands on `stories` under its name."""
+    helper programs named in `helpers`, and the story to tell (when none is
+    named, those in `told`, or all of them). Each path lands on `stories`
+    under its name."""
     end_stories_on_sigterm()
     parser = argparse.ArgumentParser(description=usage, formatter_class=argparse.RawDescriptionHelpFormatter)
     for name in ("program", *helpers):
@@ -92,4 +96,6 @@ def tell_stories(stories: type[unittest.TestCase], usage: str, helpers: tuple[st
     loader = unittest.TestLoader()
     if arguments.story:
         return run_stories(loader.loadTestsFromName(f"test_{arguments.story}", stories))
+    if told:
+        return run_stories(loader.loadTestsFromNames([f"test_{story}" for story in told], stories))
     return run_stories(loader.loadTestsFromTestCase(stories))
