@@ -103,6 +103,10 @@ windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-po
 # what they build, 64-bit alone.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools wine64)
+# The Windows artefacts of a release (scripts/release-windows), made in that
+# root: the zip, the installer made with NSIS, and the Xvfb and X
+# tools that its check plays the installed game with.
+windows_release_packages=(zip nsis python3 xvfb xauth xdotool x11-apps x11-utils)
 
 ensure_packages() {
     local missing=() package
