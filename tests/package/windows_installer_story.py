@@ -107,7 +107,10 @@ class WindowsInstallerStory(Story):
         # The uninstaller runs on from a copy of itself, so that it can
         # delete its own file; the prefix's end waits for the copy too.
         self.prefix.wait()
-        self.assertEqual(self.what_installers_leave(), before)
+        after = self.what_installers_leave()
+        for what, was, left in zip(("files and folders", "uninstallers for the user", "uninstallers for all"),
+                                   before, after, strict=True):
+            self.assertEqual((left - was, was - left), (set(), set()), f"{what} the uninstall left or took")
 
     # Steps of the story
 
