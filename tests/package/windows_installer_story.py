@@ -2,10 +2,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The Windows installer as a player meets it, in a fresh Wine prefix:
-installed silently, the game started as its Start-menu entry starts it and
-played until a face shows, quit with its ВЫХОД button, and uninstalled
-silently as the registered uninstaller says, without a trace.
+"""The Windows artefacts as a player meets them, in a fresh Wine prefix.
+The installer: installed silently, the game started as its Start-menu entry
+starts it and played until a face shows, quit with its ВЫХОД button, and
+uninstalled silently as the registered uninstaller says, without a trace.
+The portable zip: unpacked into a folder of the player's, whose name has
+spaces and Cyrillic in it, and played there, started from its folder.
 
     windows_installer_story.py SETUP ZIP VERSION
 
@@ -95,12 +97,10 @@ class WindowsInstallerStory(Story):
         self.assertEqual(self.prefix.unix_path(link.target), folder / "bramur.exe")
         self.assertEqual(self.files_in(folder), self.zip_files() | {UNINSTALLER})
 
-        game = self.start_from(link)
+        # As the Start menu starts its entry: the target, in the working folder.
+        game = self.start_game(link.target, self.prefix.unix_path(link.working_dir))
         self.play_until_a_face_shows(game)
-        GameScreen(self.desktop, game).click(EXIT)
-        code = wait_for(game.exit_code, QUIT_SECONDS, "the game to quit", lambda code: code is not None)
-        self.assertEqual(code, 0, "the game's exit code")
-        self.prefix.wait()
+        self.quit(game)
 
         self.assertEqual(self.prefix.run(command_line(registered["QuietUninstallString"])), 0,
                          "the silent uninstall's exit code")
@@ -112,7 +112,17 @@ class WindowsInstallerStory(Story):
                                    before, after, strict=True):
             self.assertEqual((left - was, was - left), (set(), set()), f"{what} the uninstall left or took")
 
-    # Steps of the story
+    def test_portable_zip_plays_where_it_is_unpacked(self):
+        unpacked = self.prefix.drive / "Мои игры" / "new folder"
+        unpacked.mkdir(parents=True)
+        with zipfile.ZipFile(self.zip) as archive:
+            archive.extractall(unpacked)
+        folder = unpacked / f"bramur-{self.version}"
+        game = self.start_game(str(folder / "bramur.exe"), folder)
+        self.play_until_a_face_shows(game)
+        self.quit(game)
+
+    # Steps of the stories
 
     def what_installers_leave(self) -> tuple[set[str], set[str], set[str]]:
         """What lies in the program folders and the Start menu, and the
@@ -145,16 +155,24 @@ class WindowsInstallerStory(Story):
     def files_in(folder: Path) -> set[str]:
         return {str(path.relative_to(folder)) for path in folder.rglob("*") if path.is_file()}
 
-    def start_from(self, link: ShellLink) -> WineGame:
-        """As the Start menu starts its entry: the target, in the working folder."""
-        process = self.prefix.start((link.target,), self.prefix.unix_path(link.working_dir))
+    def start_game(self, program: str, folder: Path) -> WineGame:
+        process = self.prefix.start((program,), folder)
         game = WineGame(self.desktop, "", process.pid, process)
         self.addCleanup(game.stop)
-        game.main_window = wait_for(self.game_windows, APPEAR_SECONDS, "the game's window")[0]
+        game.main_window = wait_for(lambda: self.titled_windows(game), APPEAR_SECONDS, "the game's window")[0]
         return game
 
-    def game_windows(self) -> list[str]:
-        return [window for window in self.desktop.named_windows() if self.desktop.window_name(window) == layout.TITLE]
+    def quit(self, game: WineGame) -> None:
+        GameScreen(self.desktop, game).click(EXIT)
+        code = wait_for(game.exit_code, QUIT_SECONDS, "the game to quit", lambda code: code is not None)
+        self.assertEqual(code, 0, "the game's exit code")
+        self.prefix.wait()
+
+    def titled_windows(self, game: WineGame) -> list[str]:
+        """The game's windows with its title. Wine gives a window the process
+        id of the program that shows it."""
+        return [window for window in self.desktop.visible_windows(game.pid)
+                if self.desktop.window_name(window) == layout.TITLE]
 
     def play_until_a_face_shows(self, game: WineGame) -> None:
         screen = GameScreen(self.desktop, game)
@@ -167,6 +185,8 @@ class WindowsInstallerStory(Story):
         screen.click(START)
         changed = wait_for(lambda: [slot for slot, print_ in self.slot_prints(screen, screen.shot()).items()
                                     if print_ != empty_scene[slot]], FACE_SECONDS, "a face in one of the slots")
+        # A message box over the slots changes their pixels too.
+        self.assertEqual(game.other_windows(), [], "no message box")
         print(f"a face in {', '.join(changed)}", file=sys.stderr)
 
     @staticmethod
