@@ -43,8 +43,8 @@ EXIT = layout.BUTTONS["Button1"][0]
 APPEAR_SECONDS = 60
 FACE_SECONDS = 30
 QUIT_SECONDS = 30
-# The scene is a photograph: a window painted with it shows many colours
-# along a row, an unpainted one a few at most.
+# The street scene has many colours along a row of the window; a window
+# not yet painted has a few at most.
 PAINTED_COLOURS = 32
 STILL_SECONDS = 1
 
