@@ -115,7 +115,11 @@ windows_packages+=(googletest g++ zlib1g-dev)
 # The stories of the Windows game under Wine, on the stories' own X server;
 # ImageMagick's import sees Wine's message boxes, which xwd leaves black.
 windows_packages+=(xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-rus tesseract-ocr-eng
-    openbox wmctrl imagemagick fonts-dejavu-core)
+    openbox wmctrl imagemagick)
+# The Windows artefacts of a release (scripts/release-windows), made in that
+# root: the zip and the installer made with NSIS; its check plays the
+# installed game with the stories' X server and tools above.
+windows_release_packages=(zip nsis)
 
 ensure_packages() {
     local missing=() package
