@@ -103,6 +103,9 @@ windows_qt_packages=(dpkg-dev xz-utils cmake ninja-build g++-mingw-w64-x86-64-po
 # what they build, 64-bit alone.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools wine64)
+# Measuring the Windows game under Wine on a private X server
+# (scripts/check-windows --bench).
+windows_bench_packages=(xvfb xauth xdotool x11-utils strace python3 libx11-6)
 
 ensure_packages() {
     local missing=() package
