@@ -51,7 +51,7 @@ from measuring.program import BARE_WINDOW, GAME, Program  # noqa: E402
 from measuring.report import clock_summary, tell_budgets  # noqa: E402
 from measuring.start_up import measure_start  # noqa: E402
 from measuring.ticks import measure_ticks  # noqa: E402
-from measuring.wine import GAME_EXE, WINE, WinePrefix, WineStage, deploy_bench  # noqa: E402
+from measuring.wine import GAME_EXE, WINE, WineStage, deploy_bench  # noqa: E402
 
 TOOLS = ("Xvfb", "xauth", "xdotool", "xwininfo", "strace", WINE)
 SETTLE_SECONDS = 2
@@ -73,9 +73,18 @@ def measure_halted(program, stage, screen, looks, seconds):
     finally:
         stage.stop(process)
     wait_closed(program, screen, looks)
-    return {"cpu_ms": (after["cpu_ns"] - before["cpu_ns"]) / 1e6, "ticks_cpu_ms": after["ticks_ms"] - before["ticks_ms"],
+    return {"cpu_ms": (after["cpu_ns"] - before["cpu_ns"]) / 1e6,
+            "ticks_cpu_ms": after["ticks_ms"] - before["ticks_ms"],
             "all_wakeups": after["all_wakeups"] - before["all_wakeups"],
             "server_cpu_ms": (server_after - server_before) / 1e6, "peak_kb": peak}
+
+
+def seconds_clock(game, stage, view, ticks):
+    """The seconds clock as the screen shows it, or why it could not be seen."""
+    try:
+        return measure_ticks(game, stage, *view, ticks)
+    except RuntimeError as error:
+        return {"not_taken": str(error)}
 
 
 def zipped_kb(folder, leave_out=(), add=()):
@@ -100,16 +109,30 @@ def measure(build, phases, probe_runs):
         game, bare = Program(GAME, portable / GAME_EXE), Program(BARE_WINDOW, bench / "bare_window.exe")
         sizes = {GAME: zipped_kb(portable),
                  BARE_WINDOW: zipped_kb(portable, (GAME_EXE, *FACES), (bench / "bare_window.exe",))}
-        with WinePrefix(home / "wine") as prefix, WineStage(home, prefix) as stage:
+        with WineStage(home) as stage:
             starts, views = measure_start([game, bare], stage, phases.start_runs)
             halted = {program.name: measure_halted(program, stage, *views[program.name], phases.idle_seconds)
                       for program in (game, bare)}
-            clock = measure_ticks(game, stage, *views[game.name], phases.spawn_ticks)
+            clock = seconds_clock(game, stage, views[game.name], phases.spawn_ticks)
             spawn = punctuality.measure(stage, game.path, bench / "plain_timer.exe", portable, BusyLoad,
                                         [*subject_prefix(), WINE], ticks=phases.spawn_ticks)
             alarms = alarm_probes.measure(bench, stage.environment(), probe_runs, phases.spawn_ticks)
     return {"observers_boosted": boosted, "start": starts, "halted": halted, "zip_kb": sizes, "ticks_idle": clock,
             "punctuality": spawn, "alarms": alarms}
+
+
+def halted_cpu_ms(used):
+    return used["cpu_ms"] + used["server_cpu_ms"]
+
+
+def clock_beat(clock):
+    """The seconds clock's ticks against its own first one: how the start
+    is seen cancels."""
+    errors = clock.get("clock_errors_ms", [])
+    if len(errors) < 2:
+        return ""
+    spread = [abs(error - errors[0]) for error in errors[1:]]
+    return f"; counted from the first tick, {statistics.median(spread):.2f} ms median, {max(spread):.2f} ms worst"
 
 
 def figures_of(readings, phases):
@@ -119,10 +142,11 @@ def figures_of(readings, phases):
     def peak(name):
         return max(statistics.median(starts[name]["peak_kb"]), halted[name]["peak_kb"])
     return {
-        "start_up_ratio": statistics.median(starts[GAME]["start_ms"]) / statistics.median(starts[BARE_WINDOW]["start_ms"]),
+        "start_up_ratio": (statistics.median(starts[GAME]["start_ms"])
+                           / statistics.median(starts[BARE_WINDOW]["start_ms"])),
         "peak_memory_ratio": peak(GAME) / peak(BARE_WINDOW),
         "game_peak_kb": peak(GAME), "bare_peak_kb": peak(BARE_WINDOW),
-        "halted_cpu_ms_in_30_s": (halted[GAME]["cpu_ms"] + halted[GAME]["server_cpu_ms"]) * scale,
+        "halted_cpu_over_bare_ms_in_30_s": (halted_cpu_ms(halted[GAME]) - halted_cpu_ms(halted[BARE_WINDOW])) * scale,
         "idle_seconds": phases.idle_seconds,
     }
 
@@ -134,8 +158,9 @@ def report(readings, phases):
     figures = figures_of(readings, phases)
     starts = readings["start"]
     for name in (GAME, BARE_WINDOW):
-        print(f"Start-up to first frame under Wine, {name}: median {statistics.median(starts[name]['start_ms']):.1f} ms "
-              f"of " + " ".join(f"{ms:.0f}" for ms in starts[name]["start_ms"]) +
+        median = statistics.median(starts[name]["start_ms"])
+        runs = " ".join(f"{ms:.0f}" for ms in starts[name]["start_ms"])
+        print(f"Start-up to first frame under Wine, {name}: median {median:.1f} ms of {runs}"
               f"; CPU to it {statistics.median(starts[name]['start_cpu_ms']):.1f} ms at the median")
     print(f"    ratio {figures['start_up_ratio']:.3f}")
     print(f"Peak memory (VmHWM of the Wine process): game {figures['game_peak_kb'] / 1024:.1f} MiB, bare window "
@@ -147,7 +172,9 @@ def report(readings, phases):
     sizes = readings["zip_kb"]
     print(f"Zipped (deflate, level 9): game's portable folder {sizes[GAME]:.0f} KiB, bare window deployed the same "
           f"way {sizes[BARE_WINDOW]:.0f} KiB, ratio {sizes[GAME] / sizes[BARE_WINDOW]:.3f}")
-    print("Seconds clock, machine otherwise idle: " + clock_summary(readings["ticks_idle"])[2])
+    clock = readings["ticks_idle"]
+    print("Seconds clock, machine otherwise idle: " +
+          (f"not taken: {clock['not_taken']}" if "not_taken" in clock else clock_summary(clock)[2] + clock_beat(clock)))
     print(punctuality.report(readings["punctuality"]))
     print(alarm_probes.report(readings["alarms"], phases.spawn_ticks))
     print()
