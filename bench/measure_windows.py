@@ -56,6 +56,8 @@ from measuring.wine import GAME_EXE, WINE, WineStage, deploy_bench  # noqa: E402
 TOOLS = ("Xvfb", "xauth", "xdotool", "xwininfo", "strace", WINE)
 SETTLE_SECONDS = 2
 PROBE_RUNS = 5
+# The wineserver serves Wine's own services too, which makes its share noisy.
+HALTED_RUNS = 3
 
 
 def measure_halted(program, stage, screen, looks, seconds):
@@ -100,7 +102,7 @@ def zipped_kb(folder, leave_out=(), add=()):
     return len(data.getvalue()) / 1024
 
 
-def measure(build, phases, probe_runs):
+def measure(build, phases, halted_runs, probe_runs):
     boosted = boost_observers()
     portable = build / "portable"
     with tempfile.TemporaryDirectory(prefix="bramur-measure-") as home_name:
@@ -111,8 +113,11 @@ def measure(build, phases, probe_runs):
                  BARE_WINDOW: zipped_kb(portable, (GAME_EXE, *FACES), (bench / "bare_window.exe",))}
         with WineStage(home) as stage:
             starts, views = measure_start([game, bare], stage, phases.start_runs)
-            halted = {program.name: measure_halted(program, stage, *views[program.name], phases.idle_seconds)
-                      for program in (game, bare)}
+            halted = {game.name: [], bare.name: []}
+            for _ in range(halted_runs):
+                for program in (game, bare):
+                    halted[program.name].append(measure_halted(program, stage, *views[program.name],
+                                                               phases.idle_seconds))
             clock = seconds_clock(game, stage, views[game.name], phases.spawn_ticks)
             spawn = punctuality.measure(stage, game.path, bench / "plain_timer.exe", portable, BusyLoad,
                                         [*subject_prefix(), WINE], ticks=phases.spawn_ticks)
@@ -121,8 +126,13 @@ def measure(build, phases, probe_runs):
             "punctuality": spawn, "alarms": alarms}
 
 
-def halted_cpu_ms(used):
-    return used["cpu_ms"] + used["server_cpu_ms"]
+def halted_median(runs, key):
+    return statistics.median(run[key] for run in runs)
+
+
+def halted_cpu_ms(runs):
+    """The median over the runs of the program's and the wineserver's CPU."""
+    return statistics.median(run["cpu_ms"] + run["server_cpu_ms"] for run in runs)
 
 
 def clock_beat(clock):
@@ -140,7 +150,7 @@ def figures_of(readings, phases):
     scale = 30 / phases.idle_seconds
 
     def peak(name):
-        return max(statistics.median(starts[name]["peak_kb"]), halted[name]["peak_kb"])
+        return max(statistics.median(starts[name]["peak_kb"]), halted_median(halted[name], "peak_kb"))
     return {
         "start_up_ratio": (statistics.median(starts[GAME]["start_ms"])
                            / statistics.median(starts[BARE_WINDOW]["start_ms"])),
@@ -165,10 +175,12 @@ def report(readings, phases):
     print(f"    ratio {figures['start_up_ratio']:.3f}")
     print(f"Peak memory (VmHWM of the Wine process): game {figures['game_peak_kb'] / 1024:.1f} MiB, bare window "
           f"{figures['bare_peak_kb'] / 1024:.1f} MiB, ratio {figures['peak_memory_ratio']:.3f}")
-    for name, used in readings["halted"].items():
-        print(f"Halted, {phases.idle_seconds} s, {name}: {used['cpu_ms']:.2f} ms CPU ({used['ticks_cpu_ms']:.0f} ms "
-              f"in 10 ms ticks), threads woken {used['all_wakeups']} times; wineserver meanwhile "
-              f"{used['server_cpu_ms']:.2f} ms")
+    for name, runs in readings["halted"].items():
+        print(f"Halted, {phases.idle_seconds} s, {name}, median of {len(runs)}: "
+              f"{halted_median(runs, 'cpu_ms'):.2f} ms CPU ({halted_median(runs, 'ticks_cpu_ms'):.0f} ms "
+              f"in 10 ms ticks), threads woken {halted_median(runs, 'all_wakeups'):.0f} times; wineserver meanwhile "
+              f"{halted_median(runs, 'server_cpu_ms'):.2f} ms; both together " +
+              " ".join(f"{run['cpu_ms'] + run['server_cpu_ms']:.1f}" for run in runs) + " ms")
     sizes = readings["zip_kb"]
     print(f"Zipped (deflate, level 9): game's portable folder {sizes[GAME]:.0f} KiB, bare window deployed the same "
           f"way {sizes[BARE_WINDOW]:.0f} KiB, ratio {sizes[GAME] / sizes[BARE_WINDOW]:.3f}")
@@ -191,7 +203,7 @@ def main():
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: scripts/check-windows --bench installs the benchmark packages")
     phases = QUICK if ARGUMENTS.quick else FULL
-    readings = measure(build, phases, 1 if ARGUMENTS.quick else PROBE_RUNS)
+    readings = measure(build, phases, *((1, 1) if ARGUMENTS.quick else (HALTED_RUNS, PROBE_RUNS)))
     if ARGUMENTS.save:
         with open(ARGUMENTS.save, "w") as saved:
             json.dump(readings, saved, indent=1)
