@@ -41,27 +41,16 @@ std::int64_t counterFrequency()
     return frequency.QuadPart;
 }
 
-struct Waitable {
-    HANDLE handle;
-    nanoseconds lead;
-};
-
-Waitable makeTimer()
-{
-    if (HANDLE timer
-        = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS))
-        return {timer, wakeLead};
-    return {CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS), systemTick + wakeLead};
-}
-
 } // namespace
 
 struct TimerAlarm::Private {
-    const Waitable made = makeTimer();
-    HANDLE timer = made.handle;
+    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+    // How far ahead of a moment the timer may wake the thread; an ordinary
+    // waitable timer ends on the system tick.
+    nanoseconds timerLead = wakeLead;
     QWinEventNotifier* notifier = nullptr;
     // The moment to ring at, zero while none is set, and how far ahead of
-    // it the timer wakes the thread.
+    // it the timer wakes the thread for it.
     nanoseconds due{0};
     nanoseconds lead{0};
 };
@@ -70,6 +59,10 @@ TimerAlarm::TimerAlarm(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
+    if (!d->timer) {
+        d->timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+        d->timerLead = systemTick + wakeLead;
+    }
     if (!d->timer)
         return;
     d->notifier = new QWinEventNotifier(d->timer, this);
@@ -101,7 +94,7 @@ bool TimerAlarm::valid() const
 void TimerAlarm::ringAt(nanoseconds due, nanoseconds period)
 {
     d->due = due;
-    d->lead = std::min(d->made.lead, period / shortestSharePerWake);
+    d->lead = std::min(d->timerLead, period / shortestSharePerWake);
     // A negative time is relative to now.
     LARGE_INTEGER after{};
     after.QuadPart = -std::chrono::ceil<HundredNs>(std::max(due - d->lead - now(), nanoseconds::zero())).count();
