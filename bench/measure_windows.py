@@ -13,7 +13,7 @@ Windows budgets.
 DIR is the Windows build directory (default: build-windows), with the
 portable folder installed in DIR/portable; the game's facts are read from
 BRAMUR_FACTS (default: DIR/bramur-facts.json). scripts/check-windows
---bench builds and runs it in its Debian root. It takes about twelve
+--bench builds and runs it in its Debian root. It takes about fifteen
 minutes; --quick shortens every phase to see that the script works. How
 each figure is taken is told in docs/PERFORMANCE.md.
 """
