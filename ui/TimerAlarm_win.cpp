@@ -5,11 +5,11 @@
 // A high-resolution waitable timer, waited on in the event loop, wakes the
 // thread a little ahead of the moment, set in 100 ns units; the alarm waits
 // out the rest awake on the performance counter. Windows 10 1803 and later
-// give such timers without raising the whole system's timer resolution, as
-// the multimedia timer under Qt's precise timers does; under Wine the ticks
-// came a third as late and the waiting awake cost a third of the CPU (see
-// docs/PERFORMANCE.md). An older Windows gives an ordinary waitable timer,
-// which ends on the system tick, so the alarm wakes a tick ahead there.
+// give such timers without the multimedia timer under Qt's precise timers,
+// which raises the timer resolution to 1 ms. Under Wine its ticks came about
+// half as late at the median, and waiting awake cost a third of the CPU
+// (see docs/PERFORMANCE.md). An older Windows gives an ordinary waitable
+// timer, which ends on the system tick, so the alarm wakes a tick ahead.
 #include "TimerAlarm.h"
 
 #include <QWinEventNotifier>
