@@ -120,6 +120,9 @@ windows_packages+=(xvfb xauth xdotool x11-apps x11-utils tesseract-ocr tesseract
 # root: the zip and the installer made with NSIS; its check plays the
 # installed game with the stories' X server and tools above.
 windows_release_packages=(zip nsis)
+# Measuring the Windows game under Wine on a private X server
+# (scripts/check-windows --bench).
+windows_bench_packages=(xvfb xauth xdotool x11-utils strace python3 libx11-6)
 
 ensure_packages() {
     local missing=() package

@@ -2,17 +2,26 @@
 //
 // SPDX-License-Identifier: MIT
 
-// A precise Qt timer wakes the thread a little ahead of the moment, in
-// whole milliseconds, and the alarm waits out the rest awake on the
-// performance counter, which the timer's own rounding cannot reach.
+// A high-resolution waitable timer, waited on in the event loop, wakes the
+// thread a little ahead of the moment, set in 100 ns units; the alarm waits
+// out the rest awake on the performance counter. Windows 10 1803 and later
+// give such timers without the multimedia timer under Qt's precise timers,
+// which raises the timer resolution to 1 ms. Under Wine its ticks came about
+// half as late at the median, and waiting awake cost a third of the CPU
+// (see docs/PERFORMANCE.md). An older Windows gives an ordinary waitable
+// timer, which ends on the system tick, so the alarm wakes a tick ahead.
 #include "TimerAlarm.h"
 
-#include <QTimer>
+#include <QWinEventNotifier>
 
 #include <algorithm>
 #include <chrono>
 
 #include <windows.h>
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
 
 namespace bramur {
 
@@ -20,10 +29,10 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-// How far ahead of the moment the timer wakes the thread; never by more
-// than an eighth of the period.
-constexpr nanoseconds wakeLead = std::chrono::milliseconds(2);
+constexpr nanoseconds wakeLead = std::chrono::milliseconds(1);
+constexpr nanoseconds systemTick = std::chrono::microseconds(15'625);
 constexpr int shortestSharePerWake = 8;
+using HundredNs = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 std::int64_t counterFrequency()
 {
@@ -35,20 +44,32 @@ std::int64_t counterFrequency()
 } // namespace
 
 struct TimerAlarm::Private {
-    QTimer timer;
-    // The moment to ring at, zero while none is set.
+    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+    // How far ahead of a moment the timer may wake the thread; an ordinary
+    // waitable timer ends on the system tick.
+    nanoseconds timerLead = wakeLead;
+    QWinEventNotifier* notifier = nullptr;
+    // The moment to ring at, zero while none is set, and how far ahead of
+    // it the timer wakes the thread for it.
     nanoseconds due{0};
+    nanoseconds lead{0};
 };
 
 TimerAlarm::TimerAlarm(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    d->timer.setSingleShot(true);
-    d->timer.setTimerType(Qt::PreciseTimer);
-    connect(&d->timer, &QTimer::timeout, this, [this] {
+    if (!d->timer) {
+        d->timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+        d->timerLead = systemTick + wakeLead;
+    }
+    if (!d->timer)
+        return;
+    d->notifier = new QWinEventNotifier(d->timer, this);
+    connect(d->notifier, &QWinEventNotifier::activated, this, [this] {
         const nanoseconds due = d->due;
-        if (due == nanoseconds::zero())
+        // A wake-up for a moment set before this one, or cancelled.
+        if (due == nanoseconds::zero() || due - now() > d->lead * 2)
             return;
         // Awake to the end: yielding would let a busy machine keep the core
         // past the moment.
@@ -58,25 +79,33 @@ TimerAlarm::TimerAlarm(QObject* parent)
     });
 }
 
-TimerAlarm::~TimerAlarm() = default;
+TimerAlarm::~TimerAlarm()
+{
+    delete d->notifier;
+    if (d->timer)
+        CloseHandle(d->timer);
+}
 
 bool TimerAlarm::valid() const
 {
-    return true;
+    return d->timer != nullptr;
 }
 
 void TimerAlarm::ringAt(nanoseconds due, nanoseconds period)
 {
     d->due = due;
-    const nanoseconds wakeAt = due - std::min(wakeLead, period / shortestSharePerWake);
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(wakeAt - now(), nanoseconds::zero()));
-    d->timer.start(wait);
+    d->lead = std::min(d->timerLead, period / shortestSharePerWake);
+    // A negative time is relative to now.
+    LARGE_INTEGER after{};
+    after.QuadPart = -std::chrono::ceil<HundredNs>(std::max(due - d->lead - now(), nanoseconds::zero())).count();
+    SetWaitableTimer(d->timer, &after, 0, nullptr, nullptr, FALSE);
 }
 
 void TimerAlarm::cancel()
 {
     d->due = nanoseconds::zero();
-    d->timer.stop();
+    if (d->timer)
+        CancelWaitableTimer(d->timer);
 }
 
 nanoseconds TimerAlarm::now()

@@ -48,6 +48,12 @@ BUDGETS = (
     Budget("clock ticks, both cores loaded: <= {limit:g} ms off at the median", "loaded_clock_median_ms", 5),
     Budget("clock ticks, both cores loaded: <= {limit:g} ms off at worst", "loaded_clock_worst_ms", 16),
     Budget("icon load: <= {limit:g} us median", "icon_load_us", 50),
+    # The Windows game beside the bare window, both under Wine (measure_windows.py).
+    Budget("Windows: start-up to first frame <= {limit:g}x the bare window", "start_up_ratio", 1.15, run="windows"),
+    Budget("Windows: peak memory <= {limit:g}x the bare window", "peak_memory_ratio", 1.10, run="windows"),
+    # Wine's own services and the wineserver cost as much under the bare window.
+    Budget("Windows, halted: <= {limit:g} ms CPU in 30 s beyond the bare window's, the wineserver's included",
+           "halted_cpu_over_bare_ms_in_30_s", 5, run="windows"),
     # The spawn clock beside a plain QTimer doing the same work (--punctuality).
     Budget("spawn ticks, idle: <= {limit:g} ms late at the median", "idle_median_ms", 0.5, run="punctuality"),
     Budget("spawn tick {ticks}, idle: <= {limit:.0f} ms late from tick 1", "idle_last_ms", 35,

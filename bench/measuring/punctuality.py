@@ -111,6 +111,7 @@ class GameDriver:
         self.display = display
         self.subject = subject
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", ".").split()[0]
+        self.offset = display.client_offset(self.window)
         self.figures_seen = 0
         self.clicks = []
 
@@ -120,7 +121,8 @@ class GameDriver:
 
     def click(self, spot):
         self.clicks.append(subprocess.Popen(
-            ["xdotool", "mousemove", "--window", self.window, *map(str, spot), "click", "1"],
+            ["xdotool", "mousemove", "--window", self.window, *(str(a + b) for a, b in zip(spot, self.offset)),
+             "click", "1"],
             env=self.display.environment()))
 
     def start(self):

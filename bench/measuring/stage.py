@@ -45,6 +45,12 @@ class Stage:
         """The environment a program on this display gets."""
         return dict(self.server.environment(), QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(self.runtime_directory))
 
+    @staticmethod
+    def client_offset(_window: str) -> tuple[int, int]:
+        """Where the client area lies in the window: the window is all
+        client area here."""
+        return 0, 0
+
     def launch(self, program: Program, prefix=(), **popen) -> subprocess.Popen:
         """Starts the program among the game's assets, under the prefix's
         command (strace) when one is given."""
