@@ -170,9 +170,75 @@ export class GamePage {
         }, TICK_SECONDS, `the clock past ${after}`);
     }
 
+    // The node Chromium gives a screen reader for one of the window's
+    // controls: its role, name, value and whether it is read-only.
+    async accessibleNode(name) {
+        return this.accessibleNodeWhere((id) => id.endsWith(`.${name}`));
+    }
+
+    // Qt names each mirrored element by its path from the application down.
+    async windowNode() {
+        return this.accessibleNodeWhere((id) => id.split('.').length === 2);
+    }
+
+    async accessibleNodeWhere(wantedId) {
+        const cdp = await this.devTools();
+        const { root } = await cdp.send('DOM.getDocument', { depth: -1, pierce: true });
+        const element = findElement(root, (node) => wantedId(idOf(node)));
+        if (!element)
+            return undefined;
+        const { nodes } = await cdp.send('Accessibility.getPartialAXTree',
+            { backendNodeId: element.backendNodeId, fetchRelatives: true });
+        const node = nodes.find((candidate) => candidate.backendDOMNodeId === element.backendNodeId);
+        const property = (key) => node.properties?.find((entry) => entry.name === key)?.value.value;
+        // A plain element is read by the text inside it.
+        const text = nodes.filter((child) => node.childIds?.includes(child.nodeId) && child.role?.value === 'StaticText')
+            .map((child) => child.name?.value).join(' ');
+        return { role: node.role?.value, name: node.name?.value || text, value: node.value?.value,
+            readonly: property('readonly') === true, ignored: node.ignored };
+    }
+
+    // What a screen reader takes the page for: its title.
+    async documentName() {
+        const { nodes } = await (await this.devTools()).send('Accessibility.getFullAXTree', { depth: 1 });
+        return nodes.find((node) => node.role?.value === 'RootWebArea')?.name?.value;
+    }
+
+    async devTools() {
+        this.session ??= await this.page.context().newCDPSession(this.page);
+        return this.session;
+    }
+
+    // The element that has the keyboard, inside shadow roots too.
+    async focusedElement() {
+        return this.page.evaluate(() => {
+            let element = document.activeElement;
+            while (element?.shadowRoot?.activeElement)
+                element = element.shadowRoot.activeElement;
+            return element ? `${element.tagName.toLowerCase()}: ${element.textContent.trim()}` : '';
+        });
+    }
+
     log() {
         return this.messages.join('\n');
     }
+}
+
+function idOf(node) {
+    const attributes = node.attributes ?? [];
+    const at = attributes.indexOf('id');
+    return at >= 0 && at % 2 === 0 ? attributes[at + 1] : '';
+}
+
+function findElement(node, wanted) {
+    if (wanted(node))
+        return node;
+    for (const child of [...(node.children ?? []), ...(node.shadowRoots ?? []), ...(node.contentDocument ? [node.contentDocument] : [])]) {
+        const found = findElement(child, wanted);
+        if (found)
+            return found;
+    }
+    return undefined;
 }
 
 // A folder served on 127.0.0.1 by python3's web server on a free port.
