@@ -13,7 +13,7 @@ import { chromium } from 'playwright-core';
 export const facts = JSON.parse(readFileSync(required('BRAMUR_FACTS'), 'utf8'));
 export const siteUrl = required('BRAMUR_WEB_URL');
 export const siteFolder = required('BRAMUR_WEB_SITE');
-const browserPath = process.env.BRAMUR_CHROMIUM || '/usr/bin/chromium';
+export const browserPath = process.env.BRAMUR_CHROMIUM || '/usr/bin/chromium';
 
 // Deadlines for what a slow machine still does: they bound a wait and never
 // make a verdict.
