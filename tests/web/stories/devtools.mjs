@@ -66,9 +66,11 @@ export class DevTools {
     }
 
     async close() {
-        const ended = new Promise((resolve) => this.browser.once('exit', resolve));
-        this.browser.kill();
-        await ended;
+        if (this.browser.exitCode === null && this.browser.signalCode === null) {
+            const ended = new Promise((resolve) => this.browser.once('exit', resolve));
+            this.browser.kill();
+            await ended;
+        }
         rmSync(this.profile, { recursive: true, force: true });
     }
 }
