@@ -4,14 +4,15 @@
 
 // A browser slows the timers of a hidden page to one a second or fewer, but
 // not a dedicated worker's: the worker keeps the time, one timeout for each
-// alarm, and posts a message when it falls due. The message only wakes the
-// event loop; the ring itself comes through it, so that it reaches the game
-// the same way inside a modal box's nested loop. The page's and the
+// alarm, and posts a message when it falls due. The message rings the alarm
+// at once, as Qt delivers the page's input: a ring posted to Qt's event
+// queue would wait for Qt to wake its loop, which it does with a page
+// timeout, slowed like any other. A message comes only between two of Qt's
+// events, in whichever loop runs, a modal box's too. The page's and the
 // worker's clocks start at different moments, so the worker is told how
 // long to wait, never when.
 #include "TimerAlarm.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -143,12 +144,10 @@ nanoseconds TimerAlarm::now()
 
 } // namespace bramur
 
-// The worker's message, on the page's thread: queued, so that it is taken
-// in whichever event loop runs.
+// The worker's message, on the page's thread.
 extern "C" EMSCRIPTEN_KEEPALIVE void bramur_alarm_due(int number, int ring)
 {
     const bramur::Delivery delivery = bramur::alarms().value(number);
-    if (!delivery.alarm)
-        return;
-    QMetaObject::invokeMethod(delivery.alarm.data(), [delivery, ring] { delivery.deliver(ring); }, Qt::QueuedConnection);
+    if (delivery.alarm)
+        delivery.deliver(ring);
 }
