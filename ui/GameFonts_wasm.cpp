@@ -3,13 +3,17 @@
 // SPDX-License-Identifier: MIT
 
 // The page has no fonts of the system's to find: the captions' two come
-// embedded, loaded before the window is made. Qt's own embedded font
-// stands in for nothing bold.
-#include <QCoreApplication>
+// embedded, the same faces as on Linux, and are loaded before the first
+// caption asks for them. Qt's own embedded font stands in for nothing bold.
+#include "GameFonts.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 
 #include <cstdio>
+#include <mutex>
+
+namespace bramur {
 
 namespace {
 
@@ -25,4 +29,11 @@ void loadEmbeddedFonts()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(loadEmbeddedFonts)
+QString fontFamily(FontRole role)
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, loadEmbeddedFonts);
+    return role == FontRole::Heavy ? QStringLiteral("Roboto") : QStringLiteral("Liberation Sans");
+}
+
+} // namespace bramur
