@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 // What the web build must do in a real browser, each case on a page of its
-// own: the page itself, the first focus and the end, the clock behind the
-// error box and in a page slowed as a hidden one is, the face files' errors, the window's
-// sharpness.
+// own: the page itself, the first focus and the end, the keys, the clock
+// behind the error box and in a page slowed as a hidden one is, the face
+// files' errors, the window's place and sharpness.
 //
 //   node smoke.mjs URL FACTS_JSON [CASE...]
 //
@@ -100,6 +100,32 @@ const cases = {
         await waitFor("the game again", () => page.evaluate(() => document.getElementById("ended").hidden
             && document.body.dataset.exitCode === undefined
             && document.querySelector("#qt-shadow-container")?.shadowRoot?.querySelector("canvas") != null), 60);
+    },
+
+    // From the first focus, on ВЫХОД, the keys that reach СТАРТ or ВЫХОД,
+    // and what they do: a round starts, or the game ends.
+    async keys(browser) {
+        const table = [
+            [["Tab", "Space"], "round"],
+            [["ArrowRight", "Enter"], "round"],
+            [["ArrowDown", "Enter"], "round"],
+            [["Shift+Tab", "Shift+Tab", "Shift+Tab", "Enter"], "round"],
+            [["ArrowLeft", "ArrowUp", "ArrowLeft", "Space"], "round"],
+            [["Space"], "end"],
+            [["Tab", "Shift+Tab", "Enter"], "end"],
+        ];
+        for (const [presses, outcome] of table) {
+            const { context, page } = await openGame(browser, url);
+            await waitFor("the clock label", async () => (await textAt(page, clockLabel)) !== null);
+            for (const key of presses)
+                await page.keyboard.press(key);
+            const ended = () => page.evaluate(() => !document.getElementById("ended").hidden);
+            if (outcome === "end")
+                await waitFor(`the end after ${presses.join(" ")}`, ended, 5);
+            else
+                await waitFor(`a round after ${presses.join(" ")}`, async () => !(await ended()) && (await seconds(page)) >= 1, 5);
+            await context.close();
+        }
     },
 
     async clockBehindErrorBox(browser) {
