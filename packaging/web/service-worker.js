@@ -18,8 +18,11 @@ async function sha256(bytes) {
     return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
+// The page has just downloaded each file into the browser's HTTP cache: the
+// server is asked whether that copy is still current, and sends the file
+// again only when it is not, rather than a second time on every visit.
 async function keep(cache, name, digest) {
-    const response = await fetch(name, { cache: 'no-store' });
+    const response = await fetch(name, { cache: 'no-cache' });
     if (!response.ok)
         throw new Error(`${name}: ${response.status}`);
     if (await sha256(await response.clone().arrayBuffer()) !== digest)
