@@ -89,7 +89,7 @@ function serveSites() {
         response.writeHead(200, headers).end(body);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
-        resolve({ url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close() })));
+        resolve({ url: `http://127.0.0.1:${server.address().port}/`, sent, files, close: () => server.close() })));
 }
 
 // Runs in every page before its own scripts: the first drawing call into a
@@ -247,6 +247,18 @@ async function measureRound(devTools, server) {
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 
+// The bare window's program as Qt links it, with Asyncify, and without.
+function programSizes(files) {
+    const sizes = {};
+    for (const name of ['bare_window', 'bare_window_without_asyncify']) {
+        const file = files.get(join(bareSite, `${name}.wasm`));
+        if (!file)
+            throw new Error(`no ${name}.wasm in ${bareSite}`);
+        sizes[name] = { raw: file.body.length, brotli: file.brotli.length };
+    }
+    return sizes;
+}
+
 function tell(r) {
     console.log(`Bytes a first visit downloads, brotli as served (the service worker's copies included): game ${kib(r.bytes.game)}` +
         ` in ${r.requests.game} requests, bare window ${kib(r.bytes.bare)} in ${r.requests.bare}, ratio ${(r.bytes.game / r.bytes.bare).toFixed(3)}`);
@@ -264,6 +276,9 @@ function tell(r) {
     console.log(`A round, its first ${round.seconds} s, accessibility mirror on: ${round.taskMs.toFixed(0)} ms of main-thread tasks` +
         ` (${round.scriptMs.toFixed(0)} ms of script), ${(round.taskMs * 60 / round.seconds).toFixed(0)} ms a minute;` +
         ` ${round.frames} animation frames; special figure hit ${round.specialHits} times`);
+    const [withIt, without] = [r.programs.bare_window, r.programs.bare_window_without_asyncify];
+    console.log(`Asyncify: the bare window's .wasm ${kib(withIt.raw)} (${kib(withIt.brotli)} as brotli) with it,` +
+        ` ${kib(without.raw)} (${kib(without.brotli)}) without`);
     if (late.length) {
         console.log(`    clock: ${round.ticks.length} ticks seen; off the schedule from tick 1 by ${median(late).toFixed(1)} ms` +
             ` median, ${Math.max(...late).toFixed(1)} ms worst (signed: ${round.lateness.map((t) => t.toFixed(0)).join(' ')})`);
@@ -295,7 +310,7 @@ try {
     const { start, bytes, requests } = await measureStarts(devTools, server);
     const rest = { game: await measureRest(devTools, server, 'game'), bare: await measureRest(devTools, server, 'bare') };
     const round = await measureRound(devTools, server);
-    results = { bytes, requests, starts: start, start: { game: median(start.game), bare: median(start.bare) }, rest, round };
+    results = { programs: programSizes(server.files), bytes, requests, starts: start, start: { game: median(start.game), bare: median(start.bare) }, rest, round };
 } finally {
     await devTools.close();
     server.close();
