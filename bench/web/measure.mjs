@@ -67,14 +67,15 @@ function serveSites() {
     const sent = { bytes: 0, requests: [], last: 0 };
     const server = createServer((request, response) => {
         const [, site, rest] = decodeURIComponent(new URL(request.url, 'http://x').pathname).match(/^\/([^/]*)\/(.*)$/) ?? [];
-        const file = files.get(sites[site] && join(sites[site], normalize(rest || 'index.html')));
+        const path = sites[site] && join(sites[site], normalize(rest || 'index.html'));
+        const file = files.get(path);
         sent.requests.push(`${site}/${rest}`);
         sent.last = performance.now();
         if (!file) {
             response.writeHead(404).end();
             return;
         }
-        const headers = { 'Content-Type': types[extname(rest || '.html')] ?? 'application/octet-stream',
+        const headers = { 'Content-Type': types[extname(path)] ?? 'application/octet-stream',
             'Cache-Control': 'no-cache', ETag: file.tag, Vary: 'Accept-Encoding' };
         if (request.headers['if-none-match'] === file.tag) {
             response.writeHead(304, headers).end();
