@@ -20,14 +20,21 @@ async function sha256(bytes) {
 
 // The page has just downloaded each file into the browser's HTTP cache: the
 // server is asked whether that copy is still current, and sends the file
-// again only when it is not, rather than a second time on every visit.
+// again only when it is not, rather than a second time on every visit. A
+// validator may name a second alone, so that a file replaced within it
+// looks current: a copy that is not of the release is fetched once more
+// from the server itself.
 async function keep(cache, name, digest) {
-    const response = await fetch(name, { cache: 'no-cache' });
-    if (!response.ok)
-        throw new Error(`${name}: ${response.status}`);
-    if (await sha256(await response.clone().arrayBuffer()) !== digest)
-        throw new Error(`${name} is not of release ${release}`);
-    await cache.put(name, response);
+    for (const mode of ['no-cache', 'reload']) {
+        const response = await fetch(name, { cache: mode });
+        if (!response.ok)
+            throw new Error(`${name}: ${response.status}`);
+        if (await sha256(await response.clone().arrayBuffer()) === digest) {
+            await cache.put(name, response);
+            return;
+        }
+    }
+    throw new Error(`${name} is not of release ${release}`);
 }
 
 async function keepRelease() {
