@@ -85,8 +85,13 @@ const cases = {
         const origin = new URL(url).origin;
         const foreign = requests.filter((address) => !address.startsWith(origin) && !address.startsWith("blob:"));
         check(foreign.length === 0, `fetched from elsewhere: ${foreign.join(" ")}`);
-        for (const face of facts.faces)
-            check(requests.some((address) => address.endsWith("/" + face.file)), `${face.file} was not fetched`);
+        // Each face a file of its own beside the program, so that a host can
+        // replace one.
+        for (const file of [...facts.faces.map((face) => face.file), "bramur.js", "bramur.wasm", "qtloader.js"]) {
+            check(requests.some((address) => address.endsWith("/" + file)), `${file} was not fetched`);
+            const status = await page.evaluate(async (name) => (await fetch(name, { method: "HEAD" })).status, file);
+            check(status === 200, `${file}: ${status}`);
+        }
     },
 
     async focusAndEnd(browser) {
