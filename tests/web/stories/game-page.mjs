@@ -215,7 +215,10 @@ export class GamePage {
             let element = document.activeElement;
             while (element?.shadowRoot?.activeElement)
                 element = element.shadowRoot.activeElement;
-            return element ? `${element.tagName.toLowerCase()}: ${element.textContent.trim()}` : '';
+            if (!element)
+                return '';
+            const text = element.textContent.trim();
+            return `${element.tagName.toLowerCase()}${text ? ` «${text}»` : ''}`;
         });
     }
 
