@@ -14,7 +14,8 @@ namespace bramur {
 // gave up on: the window is gone, but the process never ends. Nothing of
 // the game's needs the teardown, and the system closes the connection.
 // Where LeakSanitizer is built in, it looks for leaks first, as it would
-// have at the end of the process.
+// have at the end of the process. In a web page, main returning would leave
+// the program running, unseen, and the page would not hear of its end.
 [[noreturn]] void endProcessAfterEventLoop(int code);
 
 } // namespace bramur

@@ -31,7 +31,8 @@ QIcon windowIcon(qreal devicePixelRatio)
 
 int ended(int code)
 {
-    if (QApplication::platformName() == QLatin1StringView("wayland"))
+    const QString platform = QApplication::platformName();
+    if (platform == QLatin1StringView("wayland") || platform == QLatin1StringView("wasm"))
         bramur::endProcessAfterEventLoop(code);
     return code;
 }
