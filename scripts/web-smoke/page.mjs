@@ -44,6 +44,21 @@ export async function textAt(page, control) {
     }, control.rect);
 }
 
+// The width Qt gives the element of the widget whose top-left corner lies
+// at the control's: the widget's own.
+export async function widthAt(page, control) {
+    return page.evaluate(([left, top]) => {
+        const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
+        const game = document.getElementById("game").getBoundingClientRect();
+        for (const element of root?.querySelectorAll(".qt-window-a11y-container textarea") ?? []) {
+            const box = element.getBoundingClientRect();
+            if (Math.abs(box.left - game.left - left) <= 1 && Math.abs(box.top - game.top - top) <= 1)
+                return parseFloat(element.style.width);
+        }
+        return null;
+    }, control.rect);
+}
+
 // Every text the page's widgets show, the error box's among them.
 export async function allTexts(page) {
     return page.evaluate(() => {

@@ -3,15 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 // What the web build must do in a real browser, each case on a page of its
-// own: the page itself, the first focus and the end, the clock behind the
-// error box and in a page slowed as a hidden one is, the face files' errors, the window's
-// sharpness.
+// own: the page itself, the first focus and the end, the keys, the clock
+// behind the error box and in a page slowed as a hidden one is, the face
+// files' errors, the captions' fonts, the window's place and sharpness.
 //
 //   node smoke.mjs URL FACTS_JSON [CASE...]
 //
 // Prints each case's verdict; fails when any fails, or when none ran.
 import { readFileSync } from "node:fs";
-import { allTexts, click, launch, openGame, textAt } from "./page.mjs";
+import { allTexts, click, launch, openGame, textAt, widthAt } from "./page.mjs";
 
 const [url, factsFile, ...only] = process.argv.slice(2);
 if (!url || !factsFile) {
@@ -85,8 +85,13 @@ const cases = {
         const origin = new URL(url).origin;
         const foreign = requests.filter((address) => !address.startsWith(origin) && !address.startsWith("blob:"));
         check(foreign.length === 0, `fetched from elsewhere: ${foreign.join(" ")}`);
-        for (const face of facts.faces)
-            check(requests.some((address) => address.endsWith("/" + face.file)), `${face.file} was not fetched`);
+        // Each face a file of its own beside the program, so that a host can
+        // replace one.
+        for (const file of [...facts.faces.map((face) => face.file), "bramur.js", "bramur.wasm", "qtloader.js"]) {
+            check(requests.some((address) => address.endsWith("/" + file)), `${file} was not fetched`);
+            const status = await page.evaluate(async (name) => (await fetch(name, { method: "HEAD" })).status, file);
+            check(status === 200, `${file}: ${status}`);
+        }
     },
 
     async focusAndEnd(browser) {
@@ -100,6 +105,32 @@ const cases = {
         await waitFor("the game again", () => page.evaluate(() => document.getElementById("ended").hidden
             && document.body.dataset.exitCode === undefined
             && document.querySelector("#qt-shadow-container")?.shadowRoot?.querySelector("canvas") != null), 60);
+    },
+
+    // From the first focus, on ВЫХОД, the keys that reach СТАРТ or ВЫХОД,
+    // and what they do: a round starts, or the game ends.
+    async keys(browser) {
+        const table = [
+            [["Tab", "Space"], "round"],
+            [["ArrowRight", "Enter"], "round"],
+            [["ArrowDown", "Enter"], "round"],
+            [["Shift+Tab", "Shift+Tab", "Shift+Tab", "Enter"], "round"],
+            [["ArrowLeft", "ArrowUp", "ArrowLeft", "Space"], "round"],
+            [["Space"], "end"],
+            [["Tab", "Shift+Tab", "Enter"], "end"],
+        ];
+        for (const [presses, outcome] of table) {
+            const { context, page } = await openGame(browser, url);
+            await waitFor("the clock label", async () => (await textAt(page, clockLabel)) !== null);
+            for (const key of presses)
+                await page.keyboard.press(key);
+            const ended = () => page.evaluate(() => !document.getElementById("ended").hidden);
+            if (outcome === "end")
+                await waitFor(`the end after ${presses.join(" ")}`, ended, 5);
+            else
+                await waitFor(`a round after ${presses.join(" ")}`, async () => !(await ended()) && (await seconds(page)) >= 1, 5);
+            await context.close();
+        }
     },
 
     async clockBehindErrorBox(browser) {
@@ -128,6 +159,18 @@ const cases = {
         await startRound(page);
         const counted = await secondsOver(page, 6, () => page.evaluate(() => { window.bramurHidden = true; }));
         check(counted >= 5 && counted <= 7, `the clock counted ${counted} s in 6 s while hidden`);
+    },
+
+    // The captions in the desktop's fonts: a label is as wide as its caption
+    // in its font, and the layout was drawn for those widths, as on the
+    // desktop to a pixel or two; Qt's own fallback font is wider.
+    async fonts(browser) {
+        const { page } = await openGame(browser, url);
+        await waitFor("the clock label", async () => (await textAt(page, clockLabel)) !== null);
+        for (const row of facts.controls.filter((row) => row.kind === "label" && row.caption !== "")) {
+            const width = await widthAt(page, row);
+            check(width !== null && Math.abs(width - row.rect[2]) <= 2, `${row.name} «${row.caption}» is ${width} wide, not ${row.rect[2]}`);
+        }
     },
 
     async sharp(browser) {
