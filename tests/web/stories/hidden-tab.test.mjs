@@ -41,8 +41,9 @@ async function scene(tab) {
         const ordinary = Object.fromEntries(${JSON.stringify(facts.ordinary_slots)}
             .map((slot) => [slot, shown(slot)]).filter(([, name]) => name !== undefined));
         const verdict = find('[id$=".${VERDICT}"]');
+        const said = verdict?.getAttribute('aria-hidden') === 'false' ? verdict.value ?? verdict.textContent : '';
         return { ordinary: JSON.stringify(ordinary), special: shown('${facts.special_slot}') !== undefined,
-            verdict: verdict?.getAttribute('aria-hidden') === 'false' ? (verdict.value ?? verdict.textContent).trim() : '' };
+            verdict: said.trim() };
     })()`);
 }
 
