@@ -26,6 +26,7 @@ const controls = Object.fromEntries(facts.controls.map((control) => [control.nam
 export const caption = (name) => controls[name].caption;
 export const SCORE = 'Label1';
 export const SECONDS = 'Label2';
+export const VERDICT = 'Label6';
 export const RECORD = 'Label7';
 export const EXIT = 'Button1';
 export const START = 'Button2';

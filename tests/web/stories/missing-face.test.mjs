@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { GamePage, START, TICK_SECONDS, launch, serve, siteFolder, waitFor } from './game-page.mjs';
+import { GamePage, START, TICK_SECONDS, facts, launch, serve, siteFolder, waitFor } from './game-page.mjs';
 
 const MISSING = 'f4.ico';
 // The draw picks the missing face among four others now and then.
@@ -30,6 +30,10 @@ test('a face file missing on the server: its message in the box, and the seconds
     await game.click(START);
     let seen = '';
     const message = await waitFor(async () => {
+        // Left alone, the special figure ends the round, in about one round
+        // of five before the missing face has come.
+        if (facts.special_slot in await game.shownPictures([facts.special_slot]))
+            await game.click(facts.special_slot);
         seen = await game.page.locator('body').ariaSnapshot();
         return seen.split('\n').find((line) => MESSAGE.test(line));
     }, MISSING_FACE_SECONDS, `the message about ${MISSING}`).catch((error) => {
