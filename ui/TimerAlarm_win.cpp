@@ -10,6 +10,7 @@
 // half as late at the median, and waiting awake cost a third of the CPU
 // (see docs/PERFORMANCE.md). An older Windows gives an ordinary waitable
 // timer, which ends on the system tick, so the alarm wakes a tick ahead.
+#include "PerformanceCounter_win.h"
 #include "TimerAlarm.h"
 
 #include <QWinEventNotifier>
@@ -33,13 +34,6 @@ constexpr nanoseconds wakeLead = std::chrono::milliseconds(1);
 constexpr nanoseconds systemTick = std::chrono::microseconds(15'625);
 constexpr int shortestSharePerWake = 8;
 using HundredNs = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-
-std::int64_t counterFrequency()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart;
-}
 
 } // namespace
 
@@ -110,12 +104,7 @@ void TimerAlarm::cancel()
 
 nanoseconds TimerAlarm::now()
 {
-    static const std::int64_t frequency = counterFrequency();
-    LARGE_INTEGER counter{};
-    QueryPerformanceCounter(&counter);
-    const std::int64_t whole = counter.QuadPart / frequency;
-    const std::int64_t part = counter.QuadPart % frequency;
-    return std::chrono::seconds(whole) + nanoseconds(part * 1'000'000'000 / frequency);
+    return performanceCounterNow();
 }
 
 } // namespace bramur

@@ -6,6 +6,7 @@
 // and lets come up to a twentieth of its interval off, wakes the thread
 // that far and a tick more ahead of the moment; the alarm waits out the
 // rest awake on the performance counter.
+#include "PerformanceCounter_win.h"
 #include "TimerAlarm.h"
 
 #include <QTimer>
@@ -24,13 +25,6 @@ using std::chrono::nanoseconds;
 constexpr nanoseconds systemTick = std::chrono::microseconds(15'625);
 constexpr int coarseShare = 20;
 constexpr int shortestSharePerWake = 8;
-
-std::int64_t counterFrequency()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart;
-}
 
 } // namespace
 
@@ -78,12 +72,7 @@ void TimerAlarm::cancel()
 
 nanoseconds TimerAlarm::now()
 {
-    static const std::int64_t frequency = counterFrequency();
-    LARGE_INTEGER counter{};
-    QueryPerformanceCounter(&counter);
-    const std::int64_t whole = counter.QuadPart / frequency;
-    const std::int64_t part = counter.QuadPart % frequency;
-    return std::chrono::seconds(whole) + nanoseconds(part * 1'000'000'000 / frequency);
+    return performanceCounterNow();
 }
 
 } // namespace bramur

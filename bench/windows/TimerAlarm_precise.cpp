@@ -5,6 +5,7 @@
 // A precise Qt timer, which Windows runs on the multimedia timer at 1 ms,
 // wakes the thread a little ahead of the moment, in whole milliseconds, and the alarm waits out the rest awake on the
 // performance counter, which the timer's own rounding cannot reach.
+#include "PerformanceCounter_win.h"
 #include "TimerAlarm.h"
 
 #include <QTimer>
@@ -24,13 +25,6 @@ using std::chrono::nanoseconds;
 // than an eighth of the period.
 constexpr nanoseconds wakeLead = std::chrono::milliseconds(2);
 constexpr int shortestSharePerWake = 8;
-
-std::int64_t counterFrequency()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart;
-}
 
 } // namespace
 
@@ -81,12 +75,7 @@ void TimerAlarm::cancel()
 
 nanoseconds TimerAlarm::now()
 {
-    static const std::int64_t frequency = counterFrequency();
-    LARGE_INTEGER counter{};
-    QueryPerformanceCounter(&counter);
-    const std::int64_t whole = counter.QuadPart / frequency;
-    const std::int64_t part = counter.QuadPart % frequency;
-    return std::chrono::seconds(whole) + nanoseconds(part * 1'000'000'000 / frequency);
+    return performanceCounterNow();
 }
 
 } // namespace bramur
