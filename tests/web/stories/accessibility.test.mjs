@@ -16,17 +16,21 @@ test('a screen reader finds the window, its four buttons by their captions, and 
         const browser = await launch();
         t.after(() => browser.close());
         const game = await GamePage.open(await browser.newContext());
-        // The button is found by its role, as a screen reader finds it.
-        await waitFor(async () => (await game.mirrorIsOn()) || (await game.screenReaderButton().count()) > 0,
-            LOAD_SECONDS, 'the accessibility mirror or the button that turns it on');
-
-        if (await game.mirrorIsOn()) {
+        const onFromTheStart = await waitFor(() => game.mirrorIsOn(), LOAD_SECONDS, 'the accessibility mirror')
+            .then(() => true, () => false);
+        // A screen reader's user needs no sighted help to get there: the
+        // mirror is on from the start, or the first Tab reaches what turns
+        // it on.
+        if (onFromTheStart) {
             t.diagnostic('the mirror is on from the start');
         } else {
+            // The button is found by its role, as a screen reader finds it.
+            assert.ok((await game.screenReaderButton().count()) > 0, 'the button that turns the mirror on');
             await game.press('Tab');
             const focused = await game.focusedElement();
-            t.diagnostic(`the mirror is off at the start; the first Tab reaches ${focused || 'nothing'}` +
-                (/Enable Screen Reader/.test(focused) ? ', the button that turns it on' : ', not what turns it on'));
+            assert.match(focused ?? '', /Enable Screen Reader/,
+                `the mirror is off at the start, and the first Tab reaches ${focused || 'nothing'}`);
+            t.diagnostic('the mirror is off at the start; the first Tab reaches the button that turns it on');
             await game.turnOnMirror();
         }
 
