@@ -6,8 +6,9 @@
 
     wayland_harness.py
 
-A story that fails after its weston died of a signal is told again once in
-a fresh compositor, and counts as that telling; a second crash fails it,
+A story that fails after its weston died of a signal is told again in a
+fresh compositor, up to three tellings, and counts as the last; a crash in
+the third too fails it,
 naming weston; a story that fails with weston alive fails at once. A fake
 story and a fake compositor stand for the game's and weston, and a short
 process stands for weston where its end is told apart from the story's.
@@ -81,18 +82,29 @@ class RetellingTest(unittest.TestCase):
         self.assertEqual(self.artefact("story-first-telling-weston.log"), "telling 1\n")
         self.assertFalse((FAILURE_ARTEFACTS / "story-weston.log").exists())
 
-    def test_a_second_crash_fails_the_story_naming_weston(self):
+    def test_a_story_weston_broke_twice_is_told_a_third_time(self):
         story, result, stderr = tell(crashes=2)
-        self.assertEqual(story.tellings, 2)
+        self.assertEqual(story.tellings, 3)
+        self.assertTrue(result.wasSuccessful(), result.failures + result.errors)
+        self.assertEqual(result.testsRun, 1)
+        self.assertEqual(stderr.count(RETOLD), 2)
+        self.assertIn(f"the second telling: AssertionError: {BROKE}", stderr)
+        self.assertEqual(self.artefact("story-first-telling-weston.log"), "telling 1\n")
+        self.assertEqual(self.artefact("story-second-telling-weston.log"), "telling 2\n")
+
+    def test_a_crash_in_every_telling_fails_the_story_naming_weston(self):
+        story, result, stderr = tell(crashes=3)
+        self.assertEqual(story.tellings, 3)
         self.assertEqual(result.testsRun, 1)
         self.assertEqual(result.errors, [])
         weston, game = (text for _story, text in result.failures)
-        self.assertIn("AssertionError: weston ended by signal 11 (SIGSEGV) in the fresh compositor too, "
-                      "and by signal 11 (SIGSEGV) the first time", weston)
+        self.assertIn("AssertionError: weston ended by signal 11 (SIGSEGV), then signal 11 (SIGSEGV), then "
+                      "signal 11 (SIGSEGV), in each of the story's 3 tellings", weston)
         self.assertIn(BROKE, game)
-        self.assertEqual(stderr.count(RETOLD), 1)
+        self.assertEqual(stderr.count(RETOLD), 2)
         self.assertEqual(self.artefact("story-first-telling-weston.log"), "telling 1\n")
-        self.assertEqual(self.artefact("story-weston.log"), "telling 2\n")
+        self.assertEqual(self.artefact("story-second-telling-weston.log"), "telling 2\n")
+        self.assertEqual(self.artefact("story-weston.log"), "telling 3\n")
 
     def test_a_game_that_breaks_its_connection_fails_at_once(self):
         story, result, stderr = tell(breaks=True)

@@ -13,9 +13,10 @@ paints it on X11; the game's window on Wayland is found by that frame's most
 telling row. One story runs weston headless instead and compares the whole
 frame with weston's own screenshot.
 
-A story that fails after weston died of a signal is told again once, from
-the start, in a fresh compositor: weston is not the game, and now and then
-crashes on a click from its X11 back end. A second crash fails the story,
+A story that fails after weston died of a signal is told again, from the
+start, in a fresh compositor, up to three tellings in all: weston is not
+the game, and now and then crashes on a click from its X11 back end, more
+often on a busy machine. A crash in the last telling too fails the story,
 naming weston and its signals.
 """
 
@@ -47,6 +48,10 @@ TITLE_BAR_ROWS = 20
 # Clicked to make the window active: a corner of the street, which answers
 # no click.
 INERT_INSET = 10
+# How often a story is told at most, each time weston's crash broke it.
+MOST_TELLINGS = 3
+# What the artefacts of a telling weston broke are named after, before the last.
+ORDINALS = ("first", "second")
 # What a story's test result hears of: held back during a telling.
 HELD_OUTCOMES = frozenset({"addSuccess", "addFailure", "addError", "addSubTest", "addSkip", "addExpectedFailure",
                            "addUnexpectedSuccess", "addDuration", "stopTest"})
@@ -109,26 +114,26 @@ class WaylandStories(PlayerStories):
     game writes nothing to its output in any of them."""
 
     directory_prefix = "bramur-wayland-"
-    # The telling under way: 2 once weston's crash made the story start again.
+    # The telling under way: 2 and on once weston's crash made the story start again.
     telling = 1
 
     def run(self, result=None):
         result = result or self.defaultTestResult()
-        first = self._tell(result, 1)
-        crash = self.compositor_crash()
-        if crash is None or not first.failed():
-            first.count()
-            return result
-        print(f"weston ended by {signal_text(crash)} during the story; telling it again in a fresh compositor\n"
-              f"  the first telling: {first.summary()}", file=sys.stderr)
-        second = self._tell(result, 2)
-        again = self.compositor_crash()
-        if again is not None and second.failed():
-            weston = self.failureException(f"weston ended by {signal_text(again)} in the fresh compositor too, "
-                                           f"and by {signal_text(crash)} the first time: the compositor broke "
-                                           "the story twice")
-            result.addFailure(self, (type(weston), weston, None))
-        second.count()
+        crashes = []
+        for telling in range(1, MOST_TELLINGS + 1):
+            told = self._tell(result, telling)
+            crash = self.compositor_crash()
+            if crash is None or not told.failed():
+                told.count()
+                return result
+            crashes.append(signal_text(crash))
+            if telling < MOST_TELLINGS:
+                print(f"weston ended by {signal_text(crash)} during the story; telling it again in a fresh compositor\n"
+                      f"  the {ORDINALS[telling - 1]} telling: {told.summary()}", file=sys.stderr)
+        weston = self.failureException(f"weston ended by {', then '.join(crashes)}, in each of the story's "
+                                       f"{MOST_TELLINGS} tellings: the compositor broke the story every time")
+        result.addFailure(self, (type(weston), weston, None))
+        told.count()
         return result
 
     def _tell(self, result: unittest.TestResult, telling: int) -> Telling:
@@ -151,7 +156,9 @@ class WaylandStories(PlayerStories):
 
     def artefact_name(self) -> str:
         name = super().artefact_name()
-        return f"{name}-first-telling" if self.telling == 1 and self.compositor_crash() is not None else name
+        if self.telling < MOST_TELLINGS and self.compositor_crash() is not None:
+            return f"{name}-{ORDINALS[self.telling - 1]}-telling"
+        return name
 
     def setUp(self):
         self.start_x_server(screen_geometry=SCREEN_GEOMETRY)
