@@ -104,12 +104,10 @@ export class GamePage {
         return (await this.mirror(START).count()) > 0;
     }
 
-    // Qt builds the mirror only once its hidden button asks for it, which a
-    // screen reader presses by the button's default action: a click event on
-    // the element, not a pointer on the canvas.
+    // Qt builds the mirror only once its hidden button asks for it, which
+    // the page presses itself as soon as Qt has made it; pressing it here
+    // too would race the page for a button that goes once pressed.
     async turnOnMirror() {
-        if (!(await this.mirrorIsOn()))
-            await this.screenReaderButton().dispatchEvent('click');
         await waitFor(() => this.mirrorIsOn(), LOAD_SECONDS, 'the accessibility mirror');
     }
 
