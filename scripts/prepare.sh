@@ -90,14 +90,15 @@ arm64_release_libraries=(qt6-base-dev zlib1g-dev)
 # Chromium with python3's web server to load the probe's page.
 web_qt_packages=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev python3 chromium)
 # The game's web build (scripts/build-web), in a trixie root of its own:
-# what builds against that Qt, the desktop's two caption fonts to embed,
+# what builds against that Qt, the desktop's two caption fonts to embed and
+# fontTools to cut them to the letters the page shows,
 # g++ for the facts program built for the build machine, GoogleTest's
 # source to cross-build the core suite, node to run it, and Chromium with
 # python3's web server to load the page, brotli to size it as served. The
 # page's stories (scripts/check-web) take playwright-core from npm, and drive
 # that Chromium.
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build python3 chromium
-    fonts-liberation2 fonts-roboto-unhinted g++ googletest nodejs brotli npm)
+    fonts-liberation2 fonts-roboto-unhinted python3-fonttools g++ googletest nodejs brotli npm)
 
 # Qt for Windows (scripts/windows-qt), in a Debian 13 root of its own:
 # apt-get source needs dpkg-dev to unpack qt6-base; Debian's MinGW-w64

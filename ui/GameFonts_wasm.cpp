@@ -3,37 +3,36 @@
 // SPDX-License-Identifier: MIT
 
 // The page has no fonts of the system's to find: the captions' two come
-// embedded, the same faces as on Linux, and are loaded before the first
-// caption asks for them. Qt's own embedded font stands in for nothing bold.
+// embedded, cut from the desktop's faces, and are loaded before the first
+// caption asks for them. Each role's family is the one its file names, as
+// the build may rename a cut font. Qt's own embedded font stands in for
+// nothing bold.
 #include "GameFonts.h"
 
-#include <QDirIterator>
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <cstdio>
-#include <mutex>
 
 namespace bramur {
 
 namespace {
 
-void loadEmbeddedFonts()
+QString loadedFamily(const QString& file)
 {
-    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
-    while (fonts.hasNext()) {
-        const QString file = fonts.next();
-        if (QFontDatabase::addApplicationFont(file) < 0)
-            std::fprintf(stderr, "bramur: cannot load the font %s\n", qPrintable(file));
-    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+    if (families.isEmpty())
+        std::fprintf(stderr, "bramur: cannot load the font %s\n", qPrintable(file));
+    return families.value(0);
 }
 
 } // namespace
 
 QString fontFamily(FontRole role)
 {
-    static std::once_flag loaded;
-    std::call_once(loaded, loadEmbeddedFonts);
-    return role == FontRole::Heavy ? QStringLiteral("Roboto") : QStringLiteral("Liberation Sans");
+    static const QString sans = loadedFamily(QStringLiteral(":/fonts/sans.ttf"));
+    static const QString heavy = loadedFamily(QStringLiteral(":/fonts/heavy.ttf"));
+    return role == FontRole::Heavy ? heavy : sans;
 }
 
 } // namespace bramur

@@ -26,17 +26,24 @@ const quick = options.includes('--quick');
 const facts = JSON.parse(readFileSync(factsFile, 'utf8'));
 const controls = Object.fromEntries(facts.controls.map((control) => [control.name, control]));
 
-const phases = quick ? { starts: 2, restSeconds: 5, roundSeconds: 8 } : { starts: 7, restSeconds: 30, roundSeconds: 30 };
+const phases = quick ? { starts: 2, restSeconds: 5, settleSeconds: 5, roundSeconds: 8 }
+    : { starts: 7, restSeconds: 30, settleSeconds: 40, roundSeconds: 30 };
 // The page has settled when no request has come for this long.
 const SETTLED_MS = 2000;
 const LOAD_MS = 60000;
 const BEFORE_REST_MS = 3000;
+// Rest is timed twice in one visit: from just after loading, and again once
+// the engine's own clean-up after a load is over. About 30 s after a page
+// loads, V8's memory reducer runs a few full collections of the script heap,
+// a bare Qt page's as much as the game's, which no page asks for and none
+// repeats while it rests.
+const restWindows = { loaded: BEFORE_REST_MS, settled: phases.settleSeconds * 1000 };
 
 const budgets = [
     ['bytes downloaded, as brotli, <= 1.15x the bare window', (r) => r.bytes.game <= 1.15 * r.bytes.bare],
     ['first frame after navigation, median, <= 1.2x the bare window', (r) => r.start.game <= 1.2 * r.start.bare],
-    ['at rest: no frame loop', (r) => r.rest.game.frames === 0],
-    ['at rest: <= 5 ms of main-thread work in 30 s', (r) => r.rest.game.taskMs <= 5 * r.rest.game.seconds / 30],
+    ['at rest: no frame loop', (r) => r.rest.game.loaded.frames === 0 && r.rest.game.settled.frames === 0],
+    ['at rest, settled: <= 5 ms of main-thread work in 30 s', (r) => r.rest.game.settled.taskMs <= 5 * phases.restSeconds / 30],
     ['a round: the clock seen ticking', (r) => r.round.ticks.length >= r.round.seconds - 2],
 ];
 
@@ -171,17 +178,23 @@ async function measureStarts(devTools, server) {
     return { start, bytes, requests };
 }
 
+// Each window starts its time after the page's first frame.
 async function measureRest(devTools, server, name) {
     const page = await openPage(devTools, `${server.url}${name}/`);
-    await pause(BEFORE_REST_MS);
+    const drawn = performance.now();
     await page.tab.send('Performance.enable');
-    const before = await mainThreadMs(page.tab);
-    const framesBefore = await page.tab.evaluate('window.bramurFrames');
-    await pause(phases.restSeconds * 1000);
-    const after = await mainThreadMs(page.tab);
-    const frames = (await page.tab.evaluate('window.bramurFrames')) - framesBefore;
+    const windows = {};
+    for (const [span, from] of Object.entries(restWindows)) {
+        await pause(drawn + from - performance.now());
+        const before = await mainThreadMs(page.tab);
+        const framesBefore = await page.tab.evaluate('window.bramurFrames');
+        await pause(phases.restSeconds * 1000);
+        const after = await mainThreadMs(page.tab);
+        const frames = (await page.tab.evaluate('window.bramurFrames')) - framesBefore;
+        windows[span] = { from, taskMs: after.task - before.task, scriptMs: after.script - before.script, frames };
+    }
     await page.close();
-    return { seconds: phases.restSeconds, taskMs: after.task - before.task, scriptMs: after.script - before.script, frames };
+    return windows;
 }
 
 // In the game's page, once Qt mirrors its widgets for a screen reader: the
@@ -209,12 +222,9 @@ function watchRound(seconds, special) {
 async function measureRound(devTools, server) {
     const page = await openPage(devTools, `${server.url}game/`);
     const { tab } = page;
+    // The page itself turns the mirror on.
     await until(() => tab.evaluate(`!!document.querySelector('#qt-shadow-container')?.shadowRoot
-        ?.querySelector('button.hidden-visually-read-by-screen-reader')`), LOAD_MS, 'the screen reader button');
-    await tab.evaluate(`document.querySelector('#qt-shadow-container').shadowRoot
-        .querySelector('button.hidden-visually-read-by-screen-reader').click()`);
-    await until(() => tab.evaluate(`!!document.querySelector('#qt-shadow-container').shadowRoot
-        .querySelector('[id$=".Button2"]')`), LOAD_MS, 'the accessibility mirror');
+        ?.querySelector('[id$=".Button2"]')`), LOAD_MS, 'the accessibility mirror');
     const origin = await tab.evaluate(`(() => { const box = document.querySelector('#qt-shadow-container')
         .shadowRoot.querySelector('canvas').getBoundingClientRect(); return [box.x, box.y]; })()`);
     const centre = (name) => {
@@ -267,10 +277,13 @@ function tell(r) {
         ` bare window ${r.start.bare.toFixed(0)} ms, ratio ${(r.start.game / r.start.bare).toFixed(3)}`);
     for (const name of ['game', 'bare'])
         console.log(`    ${name}: ${r.starts[name].map((t) => t.toFixed(0)).join(' ')}`);
-    for (const name of ['game', 'bare']) {
-        const rest = r.rest[name];
-        console.log(`At rest, ${rest.seconds} s, ${name}: ${rest.taskMs.toFixed(2)} ms of main-thread tasks` +
-            ` (${rest.scriptMs.toFixed(2)} ms of script), ${rest.frames} animation frames asked for`);
+    for (const span of Object.keys(restWindows)) {
+        for (const name of ['game', 'bare']) {
+            const rest = r.rest[name][span];
+            console.log(`At rest, ${span}, ${phases.restSeconds} s from ${rest.from / 1000} s after the first frame, ${name}:` +
+                ` ${rest.taskMs.toFixed(2)} ms of main-thread tasks (${rest.scriptMs.toFixed(2)} ms of script),` +
+                ` ${rest.frames} animation frames asked for`);
+        }
     }
     const round = r.round;
     const late = round.lateness.map(Math.abs);

@@ -25,8 +25,9 @@ endforeach()
 list(JOIN BRAMUR_MANIFEST_ICONS ",\n" BRAMUR_MANIFEST_ICONS)
 configure_file("${web}/manifest.webmanifest.in" "${site}/manifest.webmanifest" @ONLY)
 
-# The browser keeps the service worker itself, and the list is the answer.
-file(GLOB files RELATIVE "${site}" "${site}/*")
+# The browser keeps the service worker itself, and the list is the answer;
+# the licences' folder is for reading, not for playing.
+file(GLOB files LIST_DIRECTORIES false RELATIVE "${site}" "${site}/*")
 list(REMOVE_ITEM files service-worker.js release.json)
 list(SORT files)
 set(entries)

@@ -21,10 +21,10 @@ export async function openGame(browser, url, { routes = {}, deviceScaleFactor = 
     for (const [file, answer] of Object.entries(routes))
         await page.route(`**/${file}`, (route) => route.fulfill(answer));
     await page.goto(url);
+    // The page turns Qt's mirror for screen readers on; its start button is
+    // there once the window is.
     await page.waitForFunction(() => document.querySelector("#qt-shadow-container")?.shadowRoot
-        ?.querySelector("button.hidden-visually-read-by-screen-reader"), null, { timeout: 60000 });
-    await page.evaluate(() => document.querySelector("#qt-shadow-container").shadowRoot
-        .querySelector("button.hidden-visually-read-by-screen-reader").click());
+        ?.querySelector('[id$=".Button2"]'), null, { timeout: 60000 });
     return { context, page, requests };
 }
 
