@@ -10,24 +10,15 @@
 #include "ProcessEnd.h"
 #include "StartUpFailure.h"
 #include "TForm1.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLatin1StringView>
-#include <QPixmap>
 
 #include <array>
 #include <string>
 
 namespace {
-
-QIcon windowIcon(qreal devicePixelRatio)
-{
-    QIcon icon;
-    for (const QImage& drawing : bramur::BuiltInPictures::windowIcons(devicePixelRatio))
-        icon.addPixmap(QPixmap::fromImage(drawing));
-    return icon;
-}
 
 int ended(int code)
 {
@@ -53,7 +44,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
     try {
         bramur::BuiltInPictures::verifyScene();
-        QApplication::setWindowIcon(windowIcon(application.devicePixelRatio()));
+        bramur::setWindowIcon();
     } catch (const bramur::Error& error) {
         return ended(bramur::reportStartUpFailure(QString::fromUtf8(error.what())));
     }

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2027 The Брамур developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+namespace bramur {
+
+// Gives the application's windows the gun-sight, drawn for the screen's
+// pixel ratio, where the platform shows a window's icon. Throws Error when
+// a built-in icon cannot be read. Needs the application object.
+void setWindowIcon();
+
+} // namespace bramur
