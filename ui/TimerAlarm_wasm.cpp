@@ -10,7 +10,8 @@
 // timeout, slowed like any other. A message comes only between two of Qt's
 // events, in whichever loop runs, a modal box's too. The page's and the
 // worker's clocks start at different moments, so the worker is told how
-// long to wait, never when.
+// long to wait, never when. The worker starts when the first alarm is set,
+// not on the way to the window's first frame.
 #include "TimerAlarm.h"
 
 #include <QHash>
@@ -68,6 +69,10 @@ EM_JS(bool, bramur_alarm_worker_start, (), {
     return true;
 });
 
+EM_JS(bool, bramur_alarm_worker_running, (), {
+    return !!Module.bramurAlarmWorker;
+});
+
 EM_JS(void, bramur_alarm_worker_post, (int alarm, int ring, double delay), {
     Module.bramurAlarmWorker.postMessage([alarm, ring, delay]);
 });
@@ -77,7 +82,6 @@ namespace bramur {
 
 struct TimerAlarm::Private {
     int number = 0;
-    bool started = false;
     // Each moment set gets a number of its own, so that a message for one
     // replaced or cancelled since is dropped.
     int ring = 0;
@@ -100,7 +104,6 @@ TimerAlarm::TimerAlarm(QObject* parent)
     , d(std::make_unique<Private>())
 {
     static int lastNumber = 0;
-    d->started = bramur_alarm_worker_start();
     d->number = ++lastNumber;
     alarms().insert(d->number, {this, [this](int ring) { d->deliver(this, ring); }});
 }
@@ -108,18 +111,18 @@ TimerAlarm::TimerAlarm(QObject* parent)
 TimerAlarm::~TimerAlarm()
 {
     alarms().remove(d->number);
-    if (d->started)
+    if (bramur_alarm_worker_running())
         bramur_alarm_worker_post(d->number, 0, -1);
 }
 
 bool TimerAlarm::valid() const
 {
-    return d->started;
+    return bramur_alarm_worker_start();
 }
 
 void TimerAlarm::ringAt(nanoseconds due, nanoseconds period)
 {
-    if (!d->started)
+    if (!bramur_alarm_worker_start())
         return;
     d->due = due;
     ++d->ring;
@@ -132,7 +135,7 @@ void TimerAlarm::cancel()
 {
     d->due = nanoseconds::zero();
     ++d->ring;
-    if (d->started)
+    if (bramur_alarm_worker_running())
         bramur_alarm_worker_post(d->number, d->ring, -1);
 }
 

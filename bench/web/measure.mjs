@@ -32,18 +32,27 @@ const phases = quick ? { starts: 2, restSeconds: 5, settleSeconds: 5, roundSecon
 const SETTLED_MS = 2000;
 const LOAD_MS = 60000;
 const BEFORE_REST_MS = 3000;
-// Rest is timed twice in one visit: from just after loading, and again once
-// the engine's own clean-up after a load is over. About 30 s after a page
-// loads, V8's memory reducer runs a few full collections of the script heap,
-// a bare Qt page's as much as the game's, which no page asks for and none
-// repeats while it rests.
-const restWindows = { loaded: BEFORE_REST_MS, settled: phases.settleSeconds * 1000 };
+// Rest is timed in one visit from just after loading, and then in three
+// windows in a row once the engine's own clean-up after a load is over.
+// About 30 s after a page loads, V8's memory reducer runs a few full
+// collections of the script heap, a bare Qt page's as much as the game's,
+// which no page asks for and none repeats while it rests; later, the
+// browser's memory pressure checks start a collection now and then, which
+// falls in one window or another. The budget holds the settled windows'
+// median.
+const SETTLED_WINDOWS = 3;
+const restWindows = {
+    loaded: BEFORE_REST_MS,
+    ...Object.fromEntries(Array.from({ length: SETTLED_WINDOWS },
+        (_, n) => [`settled ${n + 1}`, (phases.settleSeconds + n * phases.restSeconds) * 1000])),
+};
+const settledMs = (rest) => median(Object.entries(rest).filter(([span]) => span.startsWith('settled')).map(([, w]) => w.taskMs));
 
 const budgets = [
     ['bytes downloaded, as brotli, <= 1.15x the bare window', (r) => r.bytes.game <= 1.15 * r.bytes.bare],
     ['first frame after navigation, median, <= 1.2x the bare window', (r) => r.start.game <= 1.2 * r.start.bare],
-    ['at rest: no frame loop', (r) => r.rest.game.loaded.frames === 0 && r.rest.game.settled.frames === 0],
-    ['at rest, settled: <= 5 ms of main-thread work in 30 s', (r) => r.rest.game.settled.taskMs <= 5 * phases.restSeconds / 30],
+    ['at rest: no frame loop', (r) => Object.values(r.rest.game).every((w) => w.frames === 0)],
+    ['at rest, settled, median: <= 5 ms of main-thread work in 30 s', (r) => settledMs(r.rest.game) <= 5 * phases.restSeconds / 30],
     ['a round: the clock seen ticking', (r) => r.round.ticks.length >= r.round.seconds - 2],
 ];
 
@@ -285,6 +294,8 @@ function tell(r) {
                 ` ${rest.frames} animation frames asked for`);
         }
     }
+    console.log(`At rest, settled, median of ${SETTLED_WINDOWS} windows: game ${settledMs(r.rest.game).toFixed(2)} ms,` +
+        ` bare window ${settledMs(r.rest.bare).toFixed(2)} ms`);
     const round = r.round;
     const late = round.lateness.map(Math.abs);
     console.log(`A round, its first ${round.seconds} s, accessibility mirror on: ${round.taskMs.toFixed(0)} ms of main-thread tasks` +
