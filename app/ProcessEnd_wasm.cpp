@@ -8,6 +8,12 @@
 // all there: it gives the stack to the browser for good. The end of its
 // loop is taken from aboutToQuit instead, with quit()'s code, the only one
 // the game ends the loop with.
+//
+// That forced end is the only one. A runtime built to exit ends itself
+// after any callback that finds nothing holding it, and Qt's loop, once
+// given to the browser, does not always hold it: a game left alone would
+// end by itself between two of Qt's timers. So the game holds its runtime
+// from the start.
 #include "ProcessEnd.h"
 
 #include <QCoreApplication>
@@ -16,6 +22,7 @@
 #include <cstdlib>
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 namespace bramur {
 
@@ -31,6 +38,7 @@ namespace {
 
 void endWithEventLoop()
 {
+    emscripten_runtime_keepalive_push();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { bramur::endProcessAfterEventLoop(EXIT_SUCCESS); });
 }
 
