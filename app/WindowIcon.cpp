@@ -12,10 +12,10 @@
 
 namespace bramur {
 
-void setWindowIcon()
+void setWindowIcon(double devicePixelRatio)
 {
     QIcon icon;
-    for (const QImage& drawing : BuiltInPictures::windowIcons(qApp->devicePixelRatio()))
+    for (const QImage& drawing : BuiltInPictures::windowIcons(devicePixelRatio))
         icon.addPixmap(QPixmap::fromImage(drawing));
     QApplication::setWindowIcon(icon);
 }

@@ -6,9 +6,9 @@
 
 namespace bramur {
 
-// Gives the application's windows the gun-sight, drawn for the screen's
+// Gives the application's windows the gun-sight, drawn for the given
 // pixel ratio, where the platform shows a window's icon. Throws Error when
 // a built-in icon cannot be read. Needs the application object.
-void setWindowIcon();
+void setWindowIcon(double devicePixelRatio);
 
 } // namespace bramur

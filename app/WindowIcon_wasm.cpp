@@ -9,6 +9,6 @@
 
 namespace bramur {
 
-void setWindowIcon() {}
+void setWindowIcon(double /*devicePixelRatio*/) {}
 
 } // namespace bramur

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(BRAMUR_APP_ID));
     try {
         bramur::BuiltInPictures::verifyScene();
-        bramur::setWindowIcon();
+        bramur::setWindowIcon(application.devicePixelRatio());
     } catch (const bramur::Error& error) {
         return ended(bramur::reportStartUpFailure(QString::fromUtf8(error.what())));
     }
