@@ -69,16 +69,25 @@ EM_JS(bool, bramur_alarm_worker_start, (), {
     return true;
 });
 
-EM_JS(bool, bramur_alarm_worker_running, (), {
-    return !!Module.bramurAlarmWorker;
-});
-
 EM_JS(void, bramur_alarm_worker_post, (int alarm, int ring, double delay), {
     Module.bramurAlarmWorker.postMessage([alarm, ring, delay]);
 });
 // clang-format on
 
 namespace bramur {
+
+namespace {
+
+bool workerRunning = false;
+
+bool startWorker()
+{
+    if (!workerRunning)
+        workerRunning = bramur_alarm_worker_start();
+    return workerRunning;
+}
+
+} // namespace
 
 struct TimerAlarm::Private {
     int number = 0;
@@ -111,18 +120,18 @@ TimerAlarm::TimerAlarm(QObject* parent)
 TimerAlarm::~TimerAlarm()
 {
     alarms().remove(d->number);
-    if (bramur_alarm_worker_running())
+    if (workerRunning)
         bramur_alarm_worker_post(d->number, 0, -1);
 }
 
 bool TimerAlarm::valid() const
 {
-    return bramur_alarm_worker_start();
+    return startWorker();
 }
 
 void TimerAlarm::ringAt(nanoseconds due, nanoseconds period)
 {
-    if (!bramur_alarm_worker_start())
+    if (!startWorker())
         return;
     d->due = due;
     ++d->ring;
@@ -135,7 +144,7 @@ void TimerAlarm::cancel()
 {
     d->due = nanoseconds::zero();
     ++d->ring;
-    if (bramur_alarm_worker_running())
+    if (workerRunning)
         bramur_alarm_worker_post(d->number, d->ring, -1);
 }
 
